@@ -1,0 +1,105 @@
+// What the kernel's entities have in common, and the means to declare one in a line per field.
+#pragma once
+
+#include <variant>
+
+#include "kernel/Geometry.h"
+#include "kernel/Services.h"
+
+// A value with its getter and its setter. The setter insists on the right to write.
+#define FIELD_AS(Type, Getter, Setter, ...) \
+ private:                                   \
+  Type Getter##_ = __VA_ARGS__;             \
+                                            \
+ public:                                    \
+  Type Getter() const { return Getter##_; } \
+  void Setter(Type value) {                 \
+    assertWriteEnabled();                   \
+    Getter##_ = value;                      \
+  }
+
+#define FIELD(Type, Name, ...) FIELD_AS(Type, Get##Name, Set##Name, __VA_ARGS__)
+
+// In the family's source file: the run-time class of an entity, and the coclass that serves it.
+#define KERNEL_ENTITY(Class, Parent, Coclass) \
+  RX_DEFINE(Class, Parent, "Orvane." #Coclass, []() -> AcDbEntity* { return new Class; })
+
+// For the defaults of a new entity: so many millimetres in the units of the current drawing, and its text style.
+double Mm(double millimetres);
+AcDbObjectId StandardTextStyle();
+
+// Values filed under keys. A read that finds no value of its kind leaves the caller's value alone.
+class TDbXDataMap {
+ public:
+  template <class Value>
+  bool GetAt(const wchar_t* key, Value& value) const {
+    const auto found = values_.find(key);
+    const Value* held = found == values_.end() ? nullptr : std::get_if<Value>(&found->second);
+    if (held) value = *held;
+    return held != nullptr;
+  }
+
+  void SetAt(const wchar_t* key, std::variant<int, double, CString> value) { values_[key] = std::move(value); }
+
+ private:
+  std::map<std::wstring, std::variant<int, double, CString>> values_;
+};
+
+class TEntityBase : public AcDbEntity {
+  FIELD(double, PScale, Mm(100));
+  FIELD(double, LayoutRotation, 0);
+
+  // The path or the boundary, as seen along `direction`. This kernel has only the plan view.
+  virtual void GetOutline(TGGePoly2D& outline, const AcGeVector3d& direction) const;
+  virtual void SetOutline(const TGGePoly2D& outline, const AcGeVector3d& direction);
+
+  // The layer on which the kernel would put the entity as it now is.
+  virtual const wchar_t* GetStandardLayerName() const { return L"0"; }
+
+  const TDbXDataMap& GetXData() const { return xdata_; }
+  TDbXDataMap& GetXDataForWrite();
+
+  // Ends a change. The entity stays open in the database.
+  void Close();
+
+ protected:
+  TGGePoly2D outline_;
+
+ private:
+  TDbXDataMap xdata_;
+};
+
+class TDbEntity : public TEntityBase {
+  RX_DECLARE();
+};
+
+// An entity along a polyline. A new one's path is level and open, with three points.
+class TDbPathEntity : public TDbEntity {
+ public:
+  TDbPathEntity();
+
+  double GetSweepAngleAt(int vertex) const;
+  void SetSweepAngleAt(int vertex, double angle);
+  double GetElevationAt(int vertex) const { return outline_[vertex] ? outline_[vertex]->z : 0; }
+  double GetPathLength() const { return outline_.Distance2d(); }
+};
+
+class TDbPolyCurveEnt : public TDbPathEntity {
+  RX_DECLARE();
+
+  AcGeVector3d GetNormal() const { return AcGeVector3d::kZAxis; }
+};
+
+class TDbPolyPathEnt : public TDbPathEntity {
+  RX_DECLARE();
+
+  TADSGePoint3d GetNormal() const { return AcGeVector3d::kZAxis; }
+};
+
+// A drawing's own defaults. A drawing need not have any.
+class TDbConfig : public AcDbObject {
+  RX_DECLARE();
+};
+
+// The drawing's configuration, opened, for the caller to close; null when it has none.
+TDbConfig* GetDwgGlobal(AcDb::OpenMode mode, AcDbDatabase* database);

@@ -1,0 +1,78 @@
+#include "kernel/Services.h"
+
+#include <sstream>
+
+#include "com/Application.h"
+#include "host/Control.h"
+
+double LumGeLib::_DIST_SNAP = 1e-5;
+AcDbDatabase* LumGeLib::g_pCurrentDb = nullptr;
+
+int g_nProductId = 1;
+
+const wchar_t LAY_SURFACE[] = L"SURFACE";
+const wchar_t LAY_SPACE_HATCH[] = L"SPACE_HATCH";
+
+using LumGeLib::g_pCurrentDb;
+
+namespace {
+
+AcDbObjectId FindRecord(AcDbObjectId (AcDbDatabase::*table)() const, const wchar_t* name, AcDbDatabase* database) {
+  if (!database) database = g_pCurrentDb;
+  return database ? host::FindRecord((database->*table)(), name) : AcDbObjectId();
+}
+
+}  // namespace
+
+int DocGetCurMeterUnitDraw() { return g_pCurrentDb && g_pCurrentDb->insunits() == AcDb::kUnitsMeters; }
+
+AcDbObjectId InitLayer(const wchar_t* name, int /*create*/) {
+  return host::AddRecord<AcDbLayerTableRecord>(g_pCurrentDb->layerTableId(), name);
+}
+
+namespace LumExport {
+
+TWCString GetSymbolName(AcDbObjectId id) { return host::RecordName(id).c_str(); }
+
+AcDbObjectId GetLayerIdFromString(const wchar_t* name, AcDbDatabase* database) {
+  return FindRecord(&AcDbDatabase::layerTableId, name, database);
+}
+
+AcDbObjectId GetTextStyleId(const wchar_t* name, AcDbDatabase* database) {
+  return FindRecord(&AcDbDatabase::textStyleTableId, name, database);
+}
+
+AcDbObjectId GetDimStyleId(const wchar_t* name, AcDbDatabase* database) {
+  return FindRecord(&AcDbDatabase::dimStyleTableId, name, database);
+}
+
+AcDbObjectId GetLinetypeIdFromString(const wchar_t* name, AcDbDatabase* database) {
+  return FindRecord(&AcDbDatabase::linetypeTableId, name, database);
+}
+
+int IsArxLoaded(const wchar_t* fileName) { return GetModuleHandleW(fileName) != nullptr; }
+
+int FindFile(const wchar_t* fileName, TWCString& path) {
+  std::wstring folder = host::state.supportFolder;
+  if (folder.empty()) {
+    folder = ModulePath(nullptr);
+    folder.resize(folder.rfind(L'\\'));
+  }
+  path = (folder + L'\\' + fileName).c_str();
+  return GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES;
+}
+
+void GetStringAtIndex(const wchar_t* line, int index, TWCString& field) {
+  std::wistringstream fields(line);
+  std::wstring text;
+  while (index-- > 0) {
+    if (!std::getline(fields, text, L',')) text.clear();
+  }
+  field = text.c_str();
+}
+
+}  // namespace LumExport
+
+void QuorixCmdReactor::UpdateClip() { host::Record("UpdateClip"); }
+void QuorixCmdReactor::UpdateCorners() { host::Record("UpdateCorners"); }
+void QuorixCmdReactor::UpdateOpenings() { host::Record("UpdateOpenings"); }
