@@ -1,0 +1,113 @@
+// How a property reaches its value in the open entity.
+//
+// Wherever an access is wanted, any of these will do:
+//   &TDbSlab::GetThickness, &TDbSlab::SetThickness    a getter and a setter
+//   &TDbWall::GetVolume                               a getter alone
+//   &TDbSpace::Height                                 a field
+//   Degrees(...), Bit(...), With(...), XData(...)     an access made from another
+// A getter or setter may as well be a function that takes the entity first: that is where a class's rules go. Such a
+// getter may return a Result, such a setter an HRESULT (kRefused, kIgnored).
+#pragma once
+
+#include <cmath>
+#include <utility>
+
+#include "common/Text.h"
+#include "common/Units.h"
+
+namespace orvane {
+
+struct NoSetter {};
+
+template <class Getter, class Setter>
+struct Accessor {
+  template <class Entity>
+  auto Get(Entity& entity) const {
+    return std::invoke(getter, entity);
+  }
+
+  // The value is brought to the type that the getter returns. A number that does not fit it is refused.
+  template <class Entity, class Value>
+  HRESULT Set(Entity& entity, const Value& value) const {
+    static_assert(!std::is_same_v<Setter, NoSetter>, "this access has no setter: use READONLY");
+    using Held = decltype(Get(entity));
+    if constexpr (std::is_integral_v<Value> && (std::is_integral_v<Held> || std::is_enum_v<Held>)) {
+      const auto held = static_cast<Held>(value);
+      if (!std::is_same_v<Held, bool> && static_cast<long long>(held) != static_cast<long long>(value)) return kRefused;
+      return Store(entity, held);
+    } else {
+      return Store(entity, value);
+    }
+  }
+
+  template <class Entity, class Value>
+  HRESULT Store(Entity& entity, const Value& value) const {
+    if constexpr (std::is_member_object_pointer_v<Setter>) {
+      entity.*setter = value;
+      return S_OK;
+    } else {
+      return Perform(setter, entity, value);
+    }
+  }
+
+  Getter getter;
+  Setter setter;
+};
+
+template <class Getter, class Setter>
+constexpr Accessor<Getter, Setter> Access(Getter getter, Setter setter) {
+  return {getter, setter};
+}
+
+template <class Getter, class Setter>
+constexpr Accessor<Getter, Setter> Access(Accessor<Getter, Setter> access) {
+  return access;
+}
+
+template <class Getter>
+constexpr auto Access(Getter getter) {
+  if constexpr (std::is_member_object_pointer_v<Getter>) {
+    return Access(getter, getter);
+  } else {
+    return Access(getter, NoSetter{});
+  }
+}
+
+// An angle that the kernel keeps in radians.
+constexpr auto Degrees(auto... radians) {
+  return Access([access = Access(radians...)](auto& entity) { return ToDegrees(access.Get(entity)); },
+                [access = Access(radians...)](auto& entity, double degrees) {
+                  const double angle = ToRadians(degrees);
+                  return std::isfinite(angle) ? access.Set(entity, angle) : E_INVALIDARG;
+                });
+}
+
+// One bit of a flag word. A write leaves the other bits as they are.
+constexpr auto Bit(unsigned mask, auto... word) {
+  return Access([mask, access = Access(word...)](auto& entity) { return (access.Get(entity) & mask) != 0; },
+                [mask, access = Access(word...)](auto& entity, bool on) {
+                  const auto bits = access.Get(entity);
+                  return access.Set(entity, static_cast<decltype(bits)>(on ? bits | mask : bits & ~mask));
+                });
+}
+
+// A getter and a setter that both take the same further arguments: Get(arguments...), Set(value, arguments...).
+template <class Getter, class Setter>
+constexpr auto With(Getter getter, Setter setter, auto... arguments) {
+  return Access([=](auto& entity) { return std::invoke(getter, entity, arguments...); },
+                [=](auto& entity, const auto& value) { return Perform(setter, entity, value, arguments...); });
+}
+
+// A value in the entity's extended data. It reads as 0 or the empty text while there is none.
+template <class Value>
+constexpr auto XData(const wchar_t* key) {
+  return Access(
+      [key](auto& entity) {
+        Value value{};
+        entity.GetXData().GetAt(key, value);
+        return value;
+      },
+      [key](auto& entity, const Value& value) { entity.GetXDataForWrite().SetAt(key, value); });
+}
+
+}  // namespace orvane

@@ -1,0 +1,35 @@
+// Points between the kernel, the host's VARIANTs and the two coordinate systems.
+#pragma once
+
+#include "common/Text.h"
+#include "host/ActiveX.h"
+#include "kernel/Geometry.h"
+
+namespace orvane {
+
+constexpr TADSGePoint3d PointPlusVector(const TADSGePoint3d& point, const TADSGePoint3d& vector) {
+  return {point.x + vector.x, point.y + vector.y, point.z + vector.z};
+}
+
+constexpr TADSGePoint3d PointMinusVector(const TADSGePoint3d& point, const TADSGePoint3d& vector) {
+  return {point.x - vector.x, point.y - vector.y, point.z - vector.z};
+}
+
+TADSGePoint3d WcsToUcs(const TADSGePoint3d& point, int displacement = 0);
+TADSGePoint3d UcsToWcs(const TADSGePoint3d& point, int displacement = 0);
+
+constexpr AcAxPoint3d Point3dToAxPoint3d(const TADSGePoint3d& point) { return {{point.x, point.y, point.z}}; }
+constexpr AcAxPoint2d Point3dToAxPoint2d(const TADSGePoint3d& point) { return {{point.x, point.y}}; }
+constexpr TADSGePoint3d AxPoint3dToPoint3d(const AcAxPoint3d& point) { return {point[0], point[1], point[2]}; }
+constexpr TADSGePoint3d Point2dToPoint3d(const AcAxPoint2d& point) { return {point[0], point[1], 0}; }
+
+// The base point that a corner window or a rectangle stores.
+TADSGePoint3d CopyEntityPoint(const auto& entity) { return entity.BasePoint; }
+
+// Null when there is no current document.
+AcTransactionManager* GetCurTransactionManager();
+
+// Marks a point of the world with a red cross, until the next redraw.
+void VertexMarker(const TADSGePoint3d& vertex);
+
+}  // namespace orvane

@@ -1,0 +1,26 @@
+// Angles, drawing units and the geometric tolerance.
+#pragma once
+
+#include <numbers>
+
+#include "kernel/Services.h"
+
+namespace orvane {
+
+inline constexpr double kPi = std::numbers::pi;
+
+constexpr double ToDegrees(double radians) { return radians * 180 / kPi; }
+constexpr double ToRadians(double degrees) { return degrees * kPi / 180; }
+
+// So many millimetres in the units of the current drawing.
+inline double Millimetres(double length) { return length * (DocGetCurMeterUnitDraw() ? 0.001 : 1.0); }
+
+// A length, an area or a volume from drawing units to metres: one division per dimension.
+inline double ToMetres(double quantity, int dimensions = 1) {
+  for (int dimension = 0; dimension < dimensions; ++dimension) quantity /= Millimetres(1000);
+  return quantity;
+}
+
+inline bool BelowTolerance(double length) { return length < LumGeLib::_DIST_SNAP; }
+
+}  // namespace orvane
