@@ -1,0 +1,126 @@
+#include "console/client/Value.h"
+
+#include <algorithm>
+#include <cctype>
+#include <iomanip>
+#include <map>
+#include <sstream>
+#include <utility>
+
+#include "host/ActiveX.h"
+
+namespace client {
+namespace {
+
+std::string NumberText(double number) { return (std::ostringstream() << std::setprecision(12) << number).str(); }
+
+}  // namespace
+
+std::wstring Widen(std::string_view text) {
+  std::wstring wide(text.size(), L'\0');
+  const int size = static_cast<int>(text.size());
+  wide.resize(MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), size));
+  return wide;
+}
+
+std::string Narrow(std::wstring_view text) {
+  std::string narrow(text.size() * 3, '\0');
+  narrow.resize(WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), narrow.data(),
+                                    static_cast<int>(narrow.size()), nullptr, nullptr));
+  return narrow;
+}
+
+std::string TakeText(BSTR text) {
+  std::string narrow = Narrow({text, SysStringLen(text)});
+  SysFreeString(text);
+  return narrow;
+}
+
+std::string Folded(std::string text) {
+  for (char& byte : text) byte = static_cast<char>(std::tolower(static_cast<unsigned char>(byte)));
+  return text;
+}
+
+std::string ResultName(HRESULT result) {
+#define NAMED(code) \
+  { code, #code }
+  static const std::map<HRESULT, const char*> kNames = {
+      NAMED(S_OK),
+      NAMED(S_FALSE),
+      NAMED(E_ACCESSDENIED),
+      NAMED(E_FAIL),
+      NAMED(E_INVALIDARG),
+      NAMED(E_NOINTERFACE),
+      NAMED(E_NOTIMPL),
+      NAMED(E_OUTOFMEMORY),
+      NAMED(E_POINTER),
+      NAMED(E_UNEXPECTED),
+      NAMED(DISP_E_BADPARAMCOUNT),
+      NAMED(DISP_E_MEMBERNOTFOUND),
+      NAMED(DISP_E_OVERFLOW),
+      NAMED(DISP_E_TYPEMISMATCH),
+      NAMED(DISP_E_UNKNOWNNAME),
+      NAMED(REGDB_E_CLASSNOTREG),
+  };
+#undef NAMED
+  if (const auto found = kNames.find(result); found != kNames.end()) return found->second;
+  return (std::ostringstream() << "0x" << std::hex << std::uppercase << result).str();
+}
+
+Value::Value(double number) : Value() {
+  vt = VT_R8;
+  dblVal = number;
+}
+
+Value::Value(int number) : Value() {
+  vt = VT_I4;
+  lVal = number;
+}
+
+Value::Value(std::string_view text) : Value() {
+  vt = VT_BSTR;
+  bstrVal = SysAllocString(Widen(text).c_str());
+}
+
+Value::Value(IDispatch* object) : Value() {
+  vt = VT_DISPATCH;
+  pdispVal = object;
+  if (object) object->AddRef();
+}
+
+Value Value::Point(std::initializer_list<double> coordinates) {
+  Value point;
+  AcAxWriteCoordinates(coordinates, &point);
+  return point;
+}
+
+Value Value::CopyOf(const VARIANT& variant) {
+  Value copy;
+  VariantCopyInd(&copy, const_cast<VARIANT*>(&variant));
+  return copy;
+}
+
+Value::Value(Value&& other) noexcept : VARIANT(std::exchange<VARIANT>(other, {})) {}
+
+Value& Value::operator=(Value other) noexcept {
+  std::swap<VARIANT>(*this, other);
+  return *this;
+}
+
+std::string Value::ToString() const {
+  if (vt == VT_EMPTY) return "(empty)";
+  if (vt == VT_R8) return NumberText(dblVal);
+  if (vt == VT_DISPATCH || vt == VT_UNKNOWN) return "(object)";
+  if (vt == (VT_ARRAY | VT_R8)) {
+    std::string text;
+    for (const double coordinate : std::span(static_cast<double*>(parray->pvData), parray->rgsabound[0].cElements)) {
+      text += (text.empty() ? "(" : ", ") + NumberText(coordinate);
+    }
+    return text + ")";
+  }
+  Value text = *this;
+  const HRESULT result = VariantChangeTypeEx(&text, &text, LOCALE_INVARIANT, VARIANT_ALPHABOOL, VT_BSTR);
+  return FAILED(result) ? ResultName(result) : Narrow({text.bstrVal, SysStringLen(text.bstrVal)});
+}
+
+}  // namespace client
