@@ -1,0 +1,138 @@
+// The machinery that all classes share, seen through a few of them.
+#include "kernel/Walls.h"
+#include "support/Fixture.h"
+
+namespace {
+
+using Shared = EntityTest<TDbSpace>;
+
+TEST_F(Shared, ShadowDisplayIsTwoFlags) {
+  EXPECT_EQ(Choices(201), "投射和接收阴影=0 投射阴影=1 接收阴影=2 忽略阴影=3");
+  EXPECT_EQ(Picked(201, 7), "忽略阴影");
+  EXPECT_EQ(RoundTrip("ShadowType", "投射阴影"), "投射阴影");
+  EXPECT_TRUE(Kernel().castShadows() && !Kernel().receiveShadows());
+  EXPECT_EQ(RoundTrip("ShadowType", "投射阴影 "), "忽略阴影");
+}
+
+TEST_F(Shared, NamesComeFromTheCommonTablesThenTheClassThenTheHost) {
+  const std::pair<DISPID, const char*> names[] = {
+      {1302, "颜色"}, {1281, "图层"},     {1282, "线型"},   {1283, "线型比例"}, {1299, "打印样式"},
+      {1300, "线宽"}, {1301, "超级链接"}, {30, "出图比例"}, {1399, "材质"},     {201, "阴影显示"},
+      {1025, "房间"}, {26, "布局转角"},   {99, "host"}};
+  for (const auto& [dispid, name] : names) EXPECT_EQ(Name(dispid), name);
+
+  const std::pair<PROPCAT, const char*> categories[] = {{-25, "几何图形"},  {-3, "字体"},        {100, "幕墙分格"},
+                                                        {104, "内部图层"},  {122, "门窗套设置"}, {99, "E_NOTIMPL"},
+                                                        {123, "E_NOTIMPL"}, {-31, "E_NOTIMPL"}};
+  for (const auto& [category, name] : categories) EXPECT_EQ(CategoryName(category).ToString(), name);
+  EXPECT_EQ(Probe(*TDbBalcony::desc()).CategoryName(-7).result, S_FALSE);
+}
+
+TEST_F(Shared, NumbersInTextsAreDecimalPrefixes) {
+  const std::pair<const char*, double> cases[] = {{" \t+12.5e1abc", 125},
+                                                  {"-.5", -0.5},
+                                                  {"1.2.3", 1.2},
+                                                  {"7e", 7},
+                                                  {"1,5", 1},
+                                                  {"1e-999", 0},
+                                                  {"", 0},
+                                                  {"abc", 0},
+                                                  {"nan", 0},
+                                                  {"inf", 0},
+                                                  {"0x10", 0},
+                                                  {"１２", 0},
+                                                  {"+-3", 0}};
+  for (const auto& [text, number] : cases) {
+    Set({{"HatchScale", "99"}, {"HatchScale", text}});
+    EXPECT_EQ(Kernel().HatchScale, number) << text;
+  }
+}
+
+TEST_F(Shared, NumbersThatAreNotFiniteChangeNothing) {
+  const std::string before = Snapshot();
+  const long locks = host::state.locksTaken;
+  EXPECT_EQ(Write("HatchScale", "1e999"), "E_INVALIDARG");
+  EXPECT_EQ(Write("HatchScale", "-1" + std::string(400, '0')), "E_INVALIDARG");
+  EXPECT_EQ(Write("TextHeight", NAN), "E_INVALIDARG");
+  EXPECT_EQ(Write("Scale", INFINITY), "E_INVALIDARG");
+  EXPECT_EQ(host::state.locksTaken, locks);
+  EXPECT_EQ(Write("LayoutRotation", 1e308), "E_INVALIDARG");
+  EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(Shared, LayerZeroAndUnknownLayersAreTheNullId) {
+  const AcDbObjectId layer = drawing.AddLayer(L"층𠀀");
+  for (const char* name : {"0", "no such layer", ""}) {
+    EXPECT_EQ(RoundTrip("HatchLayer", "층𠀀"), "층𠀀");
+    EXPECT_EQ(Kernel().HatchLayerId, layer);
+    EXPECT_EQ(RoundTrip("HatchLayer", name), "0");
+    EXPECT_TRUE(Kernel().HatchLayerId.isNull());
+  }
+}
+
+TEST_F(Shared, AStylePickRefersToTheListOfferedLast) {
+  EXPECT_EQ(Picked("TextStyle", 0), "E_FAIL");
+  const AcDbObjectId song = drawing.AddTextStyle(L"宋体");
+  drawing.AddTextStyle(L"黑体");
+  EXPECT_EQ(Choices("TextStyle"), "Standard=0 宋体=1 黑体=2");
+  drawing.Erase(song);
+  EXPECT_EQ(Picked("TextStyle", 1), "E_FAIL");
+  EXPECT_EQ(Choices("TextStyle"), "Standard=0 黑体=1");
+  EXPECT_EQ(Picked("TextStyle", 2), "E_FAIL");
+
+  Edit<AcDbSymbolTable>(drawing.Database().textStyleTableId(),
+                        [&](auto&) { EXPECT_EQ(Choices("TextStyle"), "E_FAIL"); });
+  EXPECT_EQ(Picked("TextStyle", 1), "黑体");
+
+  const kernel::Drawing working;
+  EXPECT_EQ(Choices("TextStyle"), "Standard=0");
+}
+
+using Path = EntityTest<TDbApron>;
+
+TEST_F(Path, IsEditedOneVertexAtATime) {
+  short size = 77;
+  long count = 77;
+  EXPECT_EQ(As<IOPMPropertyExpander>()->GetElementGrouping(1, &size), S_OK);
+  EXPECT_EQ(size, 77);
+  As<IOPMPropertyExpander>()->GetElementGrouping(6, &size);
+  As<IOPMPropertyExpander>()->GetGroupCount(6, &count);
+  EXPECT_EQ(std::pair(size, count), std::pair(short{3}, 3L));
+  EXPECT_EQ(ElementTexts(6).entries.at(2).text, "夹角");
+
+  EXPECT_EQ(SetElement(6, 5, 90), S_OK);
+  EXPECT_NEAR(Kernel().GetSweepAngleAt(1), pi / 2, 1e-12);
+  EXPECT_EQ(SetElement(6, 4, "250.5"), S_OK);
+  EXPECT_EQ(Element(6, 3).ToString() + " " + Element(6, 4).ToString() + " " + Element(6, 5).ToString(),
+            "4000 250.5 90");
+
+  // What is refused leaves vertex 1 the current one.
+  EXPECT_EQ(Element(6, 9).result, E_INVALIDARG);
+  EXPECT_EQ(SetElement(6, ~DWORD{0}, 1), E_INVALIDARG);
+  EXPECT_EQ(SetElement(6, 0, "x"), E_INVALIDARG);
+  for (const Value& value : {Value(5), Value(), Value::Point({1, 2}), Value::Point({1, 2, NAN})}) {
+    EXPECT_EQ(Write("Vertex", value), "E_INVALIDARG");
+  }
+  EXPECT_EQ(RoundTrip("Vertex", Value::Point({1, 2, 3})), "(empty)");
+  EXPECT_EQ(Kernel().GetElevationAt(1), 3);
+
+  Edit([](TDbApron& apron) { apron.SetOutline({{{0, 0}}, false}, {}); });
+  EXPECT_EQ(Write("Vertex", Value::Point({1, 2, 3})), "E_INVALIDARG");
+  Erase();
+  EXPECT_EQ(Element(1, 0).result, E_ACCESSDENIED);
+}
+
+TEST_F(Path, AVertexThatIsReadIsMarkedInUserCoordinates) {
+  host::state.ucsOrigin = {1000, 0, 0};
+  Element(6, 0);
+  Element(6, 5);
+  const std::vector<std::pair<AcGePoint3d, AcGePoint3d>> cross = {{{2850, -150}, {3150, 150}},
+                                                                  {{2850, 150}, {3150, -150}}};
+  EXPECT_TRUE(host::state.temporaryVectors == cross);
+  Calls();
+  host::state.hasDocument = false;
+  Element(6, 0);
+  EXPECT_EQ(Calls(), "acedUpdateDisplay");
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#include "support/EveryClass.h"
+
+namespace {
+
+using client::Member;
+
+TEST_P(EveryClass, IsCreatedByItsClsidAndBoundToAnEntityOfItsKernelClass) {
+  EXPECT_EQ(probe.Read("ObjectName"), Class().name());
+  CLSID clsid{};
+  ASSERT_EQ(probe.As<IAcadBaseObject>()->GetClassID(clsid), S_OK);
+  LPOLESTR progId = nullptr;
+  ASSERT_EQ(ProgIDFromCLSID(clsid, &progId), S_OK);
+  EXPECT_EQ(client::Narrow(progId), Class().progId());
+  CoTaskMemFree(progId);
+}
+
+TEST_P(EveryClass, EveryPropertyOfANewEntityReadsAsItsDeclaredType) {
+  for (const Member& member : Properties()) {
+    const client::Reply reply = probe.Get(member.dispid);
+    EXPECT_EQ(reply.result == S_OK, !Has(Oddity::kUnreadableWhenNew, member)) << member.name << " " << reply.ToString();
+    EXPECT_EQ(probe.Dispid(member.name), member.dispid) << member.name;
+    if (reply.result != S_OK || member.type == VT_VARIANT) continue;
+    EXPECT_EQ(reply.value.vt, member.type) << member.name;
+  }
+}
+
+TEST_P(EveryClass, IsRefusedWithoutAnEntityThatItMayOpen) {
+  const Probe unbound(Class()), foreign(Class()), erased(Class(), drawing);
+  foreign.Bind(drawing.Append(new TDbEntity));
+  drawing.Erase(erased.Id());
+
+  for (const Member& member : Properties()) {
+    const client::Reply held = probe.Get(member.dispid);
+    const Value value = member.type == VT_VARIANT && held.value.vt == VT_EMPTY ? Value::Point({1, 2, 3}) : held.value;
+    const std::string refusal = Has(Oddity::kFailsWithError, member) ? "E_FAIL" : "E_ACCESSDENIED";
+    for (const Probe* each : {&unbound, &foreign, &erased}) {
+      SCOPED_TRACE(member.name + (each == &erased ? " erased" : each == &foreign ? " foreign" : " unbound"));
+      if (each == &erased && Has(Oddity::kReadsErased, member)) {
+        EXPECT_EQ(each->Get(member.dispid).result, S_OK);
+      } else if (!Has(Oddity::kReadsNothing, member)) {
+        EXPECT_EQ(each->Read(member.dispid), refusal);
+      }
+      if (!member.writable || Has(Oddity::kWritesNothing, member)) continue;
+      EXPECT_EQ(each->Write(member.dispid, value),
+                each == &erased && Has(Oddity::kWritesErased, member) ? "S_OK" : refusal);
+    }
+  }
+}
+
+TEST_P(EveryClass, EveryOfferedEntryCanBePicked) {
+  const client::EnergyApplication energy;
+  for (const Member& member : Properties()) {
+    for (const auto& [text, cookie] : probe.Offered(member.dispid).entries) {
+      const std::string expected = member.type == VT_I2 ? std::to_string(cookie) : text;
+      EXPECT_EQ(probe.Picked(member.dispid, cookie), expected) << member.name;
+    }
+  }
+}
+
+TEST_P(EveryClass, NullOutPointersAreRefused) {
+  ComPtr<ITypeInfo> dispatchInfo, info;
+  HREFTYPE dual = 0;
+  ASSERT_EQ(probe.As<IDispatch>()->GetTypeInfo(0, 0, &dispatchInfo), S_OK);
+  ASSERT_EQ(dispatchInfo->GetRefTypeOfImplType(-1, &dual), S_OK);
+  ASSERT_EQ(dispatchInfo->GetRefTypeInfo(dual, &info), S_OK);
+  const ComPtr<IAcadEntity> entity = probe.As<IAcadEntity>();
+  using Getter = HRESULT (*)(void*, void*);
+  const Getter* slots = *reinterpret_cast<Getter**>(entity.Get());
+  FUNCDESC* function = nullptr;
+  for (UINT index = 0; SUCCEEDED(info->GetFuncDesc(index, &function)); ++index) {
+    if (function->invkind == INVOKE_PROPERTYGET && function->cParams == 1) {
+      EXPECT_EQ(slots[function->oVft / sizeof(Getter)](entity.Get(), nullptr), E_POINTER) << function->memid;
+    }
+    info->ReleaseFuncDesc(function);
+  }
+
+  const auto categories = probe.As<ICategorizeProperties>();
+  const auto browsing = probe.As<IPerPropertyBrowsing>();
+  const auto extension = probe.As<IOPMPropertyExtension>();
+  const auto expander = probe.As<IOPMPropertyExpander>();
+  for (const Member& member : Properties()) {
+    const DISPID id = member.dispid;
+    for (const HRESULT result :
+         {categories->MapPropertyToCategory(id, nullptr), categories->GetCategoryName(-7, 0, nullptr),
+          browsing->GetDisplayString(id, nullptr), browsing->MapPropertyToPage(id, nullptr),
+          browsing->GetPredefinedStrings(id, nullptr, nullptr), browsing->GetPredefinedValue(id, 0, nullptr),
+          extension->GetDisplayName(id, nullptr), extension->Editable(id, nullptr),
+          extension->ShowProperty(id, nullptr), expander->GetElementValue(id, 0, nullptr),
+          expander->GetElementStrings(id, nullptr, nullptr), expander->GetElementGrouping(id, nullptr),
+          expander->GetGroupCount(id, nullptr)}) {
+      EXPECT_EQ(result, E_POINTER) << member.name;
+    }
+  }
+}
+
+}  // namespace

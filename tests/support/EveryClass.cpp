@@ -1,0 +1,35 @@
+#include "support/EveryClass.h"
+
+namespace {
+
+using enum Oddity;
+
+struct Exception {
+  std::string coclass;
+  std::vector<std::string> members;
+  std::vector<Oddity> oddities;
+};
+
+const Exception kExceptions[] = {
+    {"ComWall", {"LeftSpace", "RightSpace"}, {kUnreadableWhenNew}},
+    {"ComSpace", {"HatchColor"}, {kReadsErased, kWritesErased, kFailsWithError}},
+    {"ComApron", {"LayoutRotation", "Vertex"}, {kReadsErased}},
+};
+
+}  // namespace
+
+bool Has(Oddity oddity, const AcRxClass& entityClass, const client::Member& member) {
+  return std::ranges::any_of(kExceptions, [&](const Exception& row) {
+    return row.coclass == client::CoclassOf(entityClass) && std::ranges::count(row.members, member.name) &&
+           std::ranges::count(row.oddities, oddity);
+  });
+}
+
+std::vector<client::Member> EveryClass::Properties() const {
+  std::vector<client::Member> members = probe.Members();
+  std::erase_if(members, [](const client::Member& each) { return each.inherited || each.isMethod || each.arguments; });
+  return members;
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryClass, testing::ValuesIn(client::EntityClasses()),
+                         [](const auto& each) { return client::CoclassOf(*each.param); });

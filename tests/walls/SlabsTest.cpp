@@ -1,0 +1,66 @@
+// The balcony, the apron and the other small classes beside the wall.
+#include "kernel/Walls.h"
+#include "support/Fixture.h"
+
+namespace {
+
+using Balcony = EntityTest<TDbBalcony>;
+using BalconyInMetres = MetreTest<TDbBalcony>;
+using Apron = EntityTest<TDbApron>;
+using Slab = EntityTest<TDbSlab>;
+
+TEST_F(Balcony, TheSlabStaysThinnerThanTheGirder) {
+  std::string messages;
+  host::state.messageBox = [&](const wchar_t* text) { messages += client::Narrow(text); };
+  EXPECT_EQ(Write("SlabThickness", 400), "E_ACCESSDENIED");
+  EXPECT_EQ(Write("GirderThickness", 100), "E_ACCESSDENIED");
+  EXPECT_EQ(messages, "板厚不能大于梁厚！板厚不能大于梁厚！");
+  EXPECT_EQ(RoundTrip("SlabThickness", 399), "399");
+  Set({{"HasGirder", "?"}, {"SlabThickness", 120}});
+  EXPECT_EQ(ReadAll({"HasGirder", "GirderThickness"}) + " " + LockedRows(), "无 120 GirderThickness");
+  Set({{"HasGirder", "有"}});
+  EXPECT_EQ(Read("GirderThickness"), "220");
+}
+
+TEST_F(Balcony, ClipSwitchAlwaysUpdates) {
+  EXPECT_EQ(RoundTrip("RailClipInsu", "否"), "否");
+  EXPECT_EQ(Calls(), "UpdateClipEntity (open)");
+  EXPECT_EQ(Choices("HasGirder") + " " + Picked("HasGirder", 2), "有=1 无=0 untouched");
+  Erase();
+  EXPECT_EQ(Editable(5) + " " + Editable(4), "E_ACCESSDENIED host");
+}
+
+TEST_F(BalconyInMetres, ANewGirderIsStillAHundredMillimetres) {
+  Set({{"HasGirder", "有"}});
+  EXPECT_EQ(Read("GirderThickness"), "0.2");
+}
+
+TEST_F(Apron, OneWidthForAllSegments) {
+  for (const auto& [text, width] : {std::pair{"-20", "-20.00"}, {"-", "0.00"}, {"1.2.3", "1.20"}, {"150", "150.00"}}) {
+    EXPECT_EQ(RoundTrip("Dists", text), width);
+  }
+  for (const char* text : {"1e3", "+5", " 5", "5-", "", "５"}) EXPECT_EQ(RoundTrip("Dists", text), "150.00");
+  EXPECT_EQ(ReadAll({"PathLength", "SideArea", "Volume"}), "7000.00 0.70 0.131");
+  Edit([](TDbApron& apron) { apron.SetAllDists(120, 1); });
+  EXPECT_EQ(Read("Dists"), "");
+  Erase();
+  EXPECT_EQ(Write("Dists", "x"), "S_OK");
+}
+
+TEST_F(Apron, ASingleSegmentCannotBeClosed) {
+  Set({{"CloseFlag", "是"}, {"Elev", 300}});
+  EXPECT_EQ(ReadAll({"PathLength", "Elev"}) + " " + Editable("CloseFlag"), "12000.00 300 E_NOTIMPL");
+  EXPECT_EQ(Kernel().GetElevationAt(2), 300);
+  EXPECT_EQ(RoundTrip("CloseFlag", "x"), "否");
+  Edit([](TDbApron& apron) { apron.SetOutline({{{0, 0}, {1, 0}}, false}, {}); });
+  EXPECT_EQ(RoundTrip("CloseFlag", "是") + " " + Editable("CloseFlag"), "否 no");
+  EXPECT_EQ(Picked("CloseFlag", 7) + " " + Choices(201), "是 host");
+}
+
+TEST_F(Slab, HasNoRules) {
+  EXPECT_EQ(RoundTrip("Thickness", -5), "-5");
+  EXPECT_EQ(Choices(1) + " " + Editable(1) + " " + Shown(1), "E_NOTIMPL E_NOTIMPL E_NOTIMPL");
+  EXPECT_EQ(Element(1, 0).result, E_NOTIMPL);
+}
+
+}  // namespace
