@@ -1,0 +1,42 @@
+// Dividing a height into equal steps, and steps between flights: plain functions over plain values.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <span>
+
+namespace orvane::stairs {
+
+inline constexpr int kFewestInFlight = 2;
+inline constexpr int kMostInFlight = 255;  // where the kernel counts in a byte
+
+constexpr bool FitsByte(int count) { return count >= 0 && count <= kMostInFlight; }
+constexpr bool FitBytes(std::span<const int> counts) { return std::ranges::all_of(counts, FitsByte); }
+
+// A quotient cut toward zero. Nothing if it is not finite or does not fit 32 bits.
+std::optional<int> WholeNumber(double quotient);
+
+// How many steps of that height come nearest to the stair's height. A half goes up.
+std::optional<int> NearestStepCount(double stairHeight, double stepHeight);
+
+// So many equal steps, which together make up a stair's height.
+struct Division {
+  int steps;
+  double stepHeight;
+};
+
+// Both give nothing for fewer steps than `fewest`, which is positive.
+std::optional<Division> DivideInto(double stairHeight, int steps, int fewest);
+std::optional<Division> DivideBy(double stairHeight, double nearStepHeight, int fewest);
+
+// Every flight gets the same number of steps, and the last one the rest as well.
+template <int kFlights>
+constexpr std::array<int, kFlights> SplitSteps(int steps) {
+  std::array<int, kFlights> counts{};
+  counts.fill(steps / kFlights);
+  counts.back() += steps % kFlights;
+  return counts;
+}
+
+}  // namespace orvane::stairs
