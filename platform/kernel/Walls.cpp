@@ -10,6 +10,9 @@ KERNEL_ENTITY(TDbSpace, TDbEntity, ComSpace);
 KERNEL_ENTITY(TDbBalcony, TDbEntity, ComBalcony);
 KERNEL_ENTITY(TDbApron, TDbPolyCurveEnt, ComApron);
 KERNEL_ENTITY(TDbSlab, TDbEntity, ComSlab);
+KERNEL_ENTITY(TDbVertSlab, TDbEntity, ComVertSlab);
+KERNEL_ENTITY(TDbWallPatch, TDbEntity, ComWallPatch);
+KERNEL_ENTITY(TDbFloorRect, TDbEntity, ComFloorRect);
 
 void TWallData::SetBulge(double angle) {
   assertWriteEnabled();
@@ -80,4 +83,20 @@ double TDbApron::GetVolume() const {
   double area = 0;
   for (int index = 0; index < GetDistNum(); ++index) area += outline_.SegmentLength(index) * widths_[index];
   return area * (GetInHeight() + GetOutHeight()) / 2;
+}
+
+void TDbFloorRect::SetTextHeight(double height, bool /*onPaper*/) {
+  assertWriteEnabled();
+  textHeight_ = height;
+}
+
+bool XCheckFloorRectData::IsNameLegal(CString& name) const {
+  const std::wstring_view text = static_cast<const wchar_t*>(name);
+  return text.find_first_not_of(L"0123456789-,") == text.npos && text.find_first_of(L"0123456789") != text.npos;
+}
+
+bool XCheckFloorRectData::IsHeightLegal(CString& height) const {
+  const std::wstring_view text = static_cast<const wchar_t*>(height);
+  return text.find_first_not_of(L"0123456789.") == text.npos && text.find_first_of(L"123456789") != text.npos &&
+         std::ranges::count(text, L'.') <= 1;
 }

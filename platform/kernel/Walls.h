@@ -233,3 +233,58 @@ class TDbSlab : public TDbEntity {
   FIELD(double, Elevation, 0);
   FIELD(double, Thickness, Mm(200));
 };
+
+class TDbVertSlab : public TDbEntity {
+  RX_DECLARE();
+
+  FIELD(TADSGePoint3d, StartPoint, {});
+  FIELD(TADSGePoint3d, EndPoint, {Mm(2500), 0});
+  FIELD(double, HeightS, Mm(3000));
+  FIELD(double, HeightE, Mm(3000));
+  FIELD(double, Thickness, Mm(200));
+  FIELD_AS(int, Is2DVisible, Set2DVisible, 1);
+
+  double GetVolume() const {
+    return GetStartPoint().Distance2d(GetEndPoint()) * (GetHeightS() + GetHeightE()) / 2 * GetThickness();
+  }
+};
+
+class TDbWallPatch : public TDbEntity {
+  RX_DECLARE();
+
+  TDbWallPatch() { TGGeRectAngle({}, Mm(2000), Mm(1000)).AsPoly2D(outline_); }
+
+  FIELD(double, Elevation, 0);
+  FIELD(double, Height, Mm(3000));
+  FIELD(AcDbObjectId, LayerHatch2d, {});
+  FIELD(AcDbObjectId, LayerInsulateId, {});
+  FIELD_AS(int, HasInsulate, SetInsulate, 0);
+  FIELD(double, InsulateThick, Mm(80));
+
+  void GetOutlinePoly(TGGePoly2D& outline, bool /*whole*/) const { outline = outline_; }
+};
+
+class TDbFloorRect : public TDbEntity {
+  RX_DECLARE();
+
+  FIELD(AcDbObjectId, TextStyleId, StandardTextStyle());
+  FIELD(std::uint16_t, TextColor, 7);
+  FIELD(double, CrossLen, Mm(1000));
+
+  double GetTextHeight(bool /*onPaper*/) const { return textHeight_; }
+  void SetTextHeight(double height, bool onPaper);
+
+  TWCString ProjectName = L"新建工程";
+  TWCString FloorName = L"1";
+  double FloorHeight = Mm(3000);
+
+ private:
+  double textHeight_ = 5;
+};
+
+// A floor's name is a number, a range or a list ("-1", "2-6", "7,9"); its height is a positive decimal.
+class XCheckFloorRectData {
+ public:
+  bool IsNameLegal(CString& name) const;
+  bool IsHeightLegal(CString& height) const;
+};

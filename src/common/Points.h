@@ -1,7 +1,7 @@
 // Points between the kernel, the host's VARIANTs and the two coordinate systems.
 #pragma once
 
-#include "common/Text.h"
+#include "common/Access.h"
 #include "host/ActiveX.h"
 #include "kernel/Geometry.h"
 
@@ -25,6 +25,16 @@ constexpr TADSGePoint3d Point2dToPoint3d(const AcAxPoint2d& point) { return {poi
 
 // The base point that a corner window or a rectangle stores.
 TADSGePoint3d CopyEntityPoint(const auto& entity) { return entity.BasePoint; }
+
+// An access to the elevation of a stored point. A write leaves its x and y as they are.
+constexpr auto ZOf(auto... point) {
+  return Access([access = Access(point...)](auto& entity) { return access.Get(entity).z; },
+                [access = Access(point...)](auto& entity, double z) {
+                  TADSGePoint3d moved = access.Get(entity);
+                  moved.z = z;
+                  return access.Set(entity, moved);
+                });
+}
 
 // Null when there is no current document.
 AcTransactionManager* GetCurTransactionManager();

@@ -14,7 +14,6 @@ using enum TWallData::Side;
 
 constexpr Choices kFormTexts = OnOff(L"弧墙", L"直墙");      // arc, straight
 constexpr Choices kExternalTexts = OnOff(L"外墙", L"内墙");  // external, internal
-constexpr Choices WallPresenceTexts = OffOn(L"无", L"有").With(OtherText(L"有"), OtherCookie(L"有"));
 constexpr Choices WallEndCloseTexts = OnOff(L"是", L"否").Renumbered().With(OtherText(L"是"), OtherCookie(L"否"));
 
 constexpr auto kEndsClosed = Bit(0x80, &TDbWall::GetWallFlag, &TDbWall::SetWallFlag);

@@ -7,6 +7,8 @@
 
 namespace orvane {
 
+inline constexpr Choices WallPresenceTexts = OffOn(L"无", L"有").With(OtherText(L"有"), OtherCookie(L"有"));
+
 inline constexpr Choices WallEnUsageTexts{
     {L"外墙", TDbWall::kExternal},
     {L"分户墙", TDbWall::kParty},

@@ -13,6 +13,7 @@ struct Exception {
 const Exception kExceptions[] = {
     {"ComWall", {"LeftSpace", "RightSpace"}, {kUnreadableWhenNew}},
     {"ComSpace", {"HatchColor"}, {kReadsErased, kWritesErased, kFailsWithError}},
+    {"ComFloorRect", {"LayoutRotation"}, {kReadsErased}},
     {"ComApron", {"LayoutRotation", "Vertex"}, {kReadsErased}},
 };
 

@@ -7,6 +7,10 @@ namespace {
 using Balcony = EntityTest<TDbBalcony>;
 using BalconyInMetres = MetreTest<TDbBalcony>;
 using Apron = EntityTest<TDbApron>;
+using FloorFrame = EntityTest<TDbFloorRect>;
+using WallPatch = EntityTest<TDbWallPatch>;
+using WallPatchInMetres = MetreTest<TDbWallPatch>;
+using VerticalSlab = EntityTest<TDbVertSlab>;
 using Slab = EntityTest<TDbSlab>;
 
 TEST_F(Balcony, TheSlabStaysThinnerThanTheGirder) {
@@ -61,6 +65,52 @@ TEST_F(Slab, HasNoRules) {
   EXPECT_EQ(RoundTrip("Thickness", -5), "-5");
   EXPECT_EQ(Choices(1) + " " + Editable(1) + " " + Shown(1), "E_NOTIMPL E_NOTIMPL E_NOTIMPL");
   EXPECT_EQ(Element(1, 0).result, E_NOTIMPL);
+}
+
+TEST_F(VerticalSlab, ItsEndsTravelAsElevations) {
+  Set({{"EndPoint", 300}});
+  EXPECT_EQ(Kernel().GetEndPoint(), TADSGePoint3d(2500, 0, 300));
+  EXPECT_EQ(ReadAll({"StartPoint", "Volume"}), "0 1.500");
+  EXPECT_EQ(Choices("ViewType") + " " + Picked("ViewType", 5), "显示二维=1 关闭二维=0 显示二维");
+  EXPECT_EQ(RoundTrip("ViewType", ""), "关闭二维");
+}
+
+TEST_F(WallPatch, AnyTextButNoneInsulatesIt) {
+  EXPECT_EQ(ReadAll({"Area", "Volume"}), "2.00 6.000");
+  Set({{"Insulate", "无"}});
+  EXPECT_EQ(Read("SurfLayer") + " " + HiddenRows(), "0 InsuThick");
+  EXPECT_EQ(RoundTrip("Insulate", ""), "有");
+  EXPECT_EQ(Read("SurfLayer") + HiddenRows() + Calls(), "SURFACE");
+  Erase();
+  EXPECT_EQ(Shown(1) + " " + Name(8), "E_ACCESSDENIED 保温层厚");
+}
+
+TEST_F(WallPatchInMetres, QuantitiesAreTheSame) { EXPECT_EQ(ReadAll({"Area", "Volume"}), "2.00 6.000"); }
+
+TEST_F(FloorFrame, TheKernelValidatesNameAndHeight) {
+  EXPECT_EQ(RoundTrip("FloorName", "2-6"), "2-6");
+  EXPECT_EQ(RoundTrip("FloorName", "attic"), "2-6");
+  EXPECT_EQ(RoundTrip("FloorHeight", "299.6"), "300");
+  EXPECT_EQ(RoundTrip("FloorHeight", "12abc"), "300");
+  EXPECT_EQ(RoundTrip("CrossLen", "12abc"), "12");
+  EXPECT_EQ(RoundTrip("TextHeight", "abc"), "0.0");
+  EXPECT_EQ(RoundTrip("TextColor", 65537), "1");
+}
+
+TEST_F(FloorFrame, ItsTextStyleIsTypedIn) {
+  const AcDbObjectId style = drawing.AddTextStyle(L"한글");
+  EXPECT_EQ(RoundTrip("TextStyle", "한글"), "한글");
+  EXPECT_EQ(Write("TextStyle", "?") + " " + Read("TextStyle"), "E_ACCESSDENIED 한글");
+  drawing.Erase(style);
+  EXPECT_EQ(Read("TextStyle"), "E_FAIL");
+  EXPECT_EQ(Choices("TextStyle") + " " + Choices(201), "E_NOTIMPL E_NOTIMPL");
+}
+
+TEST_F(FloorFrame, TwoProductsHideTheCross) {
+  for (const auto& [product, shown] : {std::pair{14, "no"}, {15, "yes"}, {16, "no"}}) {
+    const Override running(g_nProductId, product);
+    EXPECT_EQ(Shown("CrossLen"), shown);
+  }
 }
 
 }  // namespace
