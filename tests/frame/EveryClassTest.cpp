@@ -58,27 +58,12 @@ TEST_P(EveryClass, EveryOfferedEntryCanBePicked) {
 }
 
 TEST_P(EveryClass, NullOutPointersAreRefused) {
-  ComPtr<ITypeInfo> dispatchInfo, info;
-  HREFTYPE dual = 0;
-  ASSERT_EQ(probe.As<IDispatch>()->GetTypeInfo(0, 0, &dispatchInfo), S_OK);
-  ASSERT_EQ(dispatchInfo->GetRefTypeOfImplType(-1, &dual), S_OK);
-  ASSERT_EQ(dispatchInfo->GetRefTypeInfo(dual, &info), S_OK);
-  const ComPtr<IAcadEntity> entity = probe.As<IAcadEntity>();
-  using Getter = HRESULT (*)(void*, void*);
-  const Getter* slots = *reinterpret_cast<Getter**>(entity.Get());
-  FUNCDESC* function = nullptr;
-  for (UINT index = 0; SUCCEEDED(info->GetFuncDesc(index, &function)); ++index) {
-    if (function->invkind == INVOKE_PROPERTYGET && function->cParams == 1) {
-      EXPECT_EQ(slots[function->oVft / sizeof(Getter)](entity.Get(), nullptr), E_POINTER) << function->memid;
-    }
-    info->ReleaseFuncDesc(function);
-  }
-
   const auto categories = probe.As<ICategorizeProperties>();
   const auto browsing = probe.As<IPerPropertyBrowsing>();
   const auto extension = probe.As<IOPMPropertyExtension>();
   const auto expander = probe.As<IOPMPropertyExpander>();
   for (const Member& member : Properties()) {
+    EXPECT_EQ(GetDirectly(member, nullptr), E_POINTER) << member.name;
     const DISPID id = member.dispid;
     for (const HRESULT result :
          {categories->MapPropertyToCategory(id, nullptr), categories->GetCategoryName(-7, 0, nullptr),

@@ -13,6 +13,7 @@ struct Exception {
 const Exception kExceptions[] = {
     {"ComWall", {"LeftSpace", "RightSpace"}, {kUnreadableWhenNew}},
     {"ComSpace", {"HatchColor"}, {kReadsErased, kWritesErased, kFailsWithError}},
+    {"ComSpace", {"HasRoof"}, {kListOnlyOffers}},
     {"ComFloorRect", {"LayoutRotation"}, {kReadsErased}},
     {"ComApron", {"LayoutRotation", "Vertex"}, {kReadsErased}},
 };
@@ -30,6 +31,12 @@ std::vector<client::Member> EveryClass::Properties() const {
   std::vector<client::Member> members = probe.Members();
   std::erase_if(members, [](const client::Member& each) { return each.inherited || each.isMethod || each.arguments; });
   return members;
+}
+
+HRESULT EveryClass::GetDirectly(const client::Member& member, void* out) const {
+  using Getter = HRESULT (*)(void*, void*);
+  const ComPtr<IAcadEntity> entity = probe.As<IAcadEntity>();
+  return (*reinterpret_cast<Getter**>(entity.Get()))[member.slot](entity.Get(), out);
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryClass, testing::ValuesIn(client::EntityClasses()),

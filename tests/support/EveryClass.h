@@ -9,6 +9,7 @@ enum class Oddity {
   kWritesErased,       // so does the setter
   kReadsNothing,       // the getter answers without an entity
   kWritesNothing,      // so does the setter, for the value that the getter gave
+  kListOnlyOffers,     // on a new entity, not every entry of its value list reads back
   kFailsWithError,     // E_FAIL with error information in place of E_ACCESSDENIED
 };
 
@@ -21,6 +22,9 @@ class EveryClass : public DrawingTest, public testing::WithParamInterface<const 
 
   // The class's own properties, without those that take indexes.
   std::vector<client::Member> Properties() const;
+
+  // Calls a getter without indexes through the dual interface, as a compiled client does.
+  HRESULT GetDirectly(const client::Member& member, void* out) const;
 
   Probe probe{Class(), drawing};
 };

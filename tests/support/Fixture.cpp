@@ -74,7 +74,8 @@ void Probe::Set(std::initializer_list<std::pair<Key, Value>> edits) const {
 std::string Probe::Snapshot() const {
   std::string values;
   for (const client::Member& member : Members()) {
-    if (!member.isMethod && member.arguments == 0) Append(values, member.name + "=" + Read(member.dispid), "\n");
+    if (member.isMethod || member.arguments > 0 || (member.inherited && member.name != "Layer")) continue;
+    values.append(member.name).append("=").append(Get(member.dispid).ToString()).append("\n");
   }
   return values;
 }

@@ -40,7 +40,7 @@ class Probe : public client::Wrapper {
   std::string RoundTrip(const Key& key, const Value& value) const;
   // Writes values that must be accepted.
   void Set(std::initializer_list<std::pair<Key, Value>> edits) const;
-  // Every property that reads, to compare before and after.
+  // The entity's layer and every property of the class, to compare before and after.
   std::string Snapshot() const;
 
   // For these, "host" means that the class left the answer to the host, and "untouched" that it wrote nothing.

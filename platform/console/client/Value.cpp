@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <iomanip>
+#include <charconv>
 #include <map>
 #include <sstream>
 #include <utility>
@@ -12,7 +12,10 @@
 namespace client {
 namespace {
 
-std::string NumberText(double number) { return (std::ostringstream() << std::setprecision(12) << number).str(); }
+std::string NumberText(double number) {
+  std::array<char, 32> digits{};
+  return {digits.data(), std::to_chars(digits.begin(), digits.end(), number, std::chars_format::general, 12).ptr};
+}
 
 }  // namespace
 
@@ -109,9 +112,10 @@ Value& Value::operator=(Value other) noexcept {
 
 std::string Value::ToString() const {
   if (vt == VT_EMPTY) return "(empty)";
+  if (vt == VT_BSTR) return Narrow({bstrVal, SysStringLen(bstrVal)});
   if (vt == VT_R8) return NumberText(dblVal);
   if (vt == VT_DISPATCH || vt == VT_UNKNOWN) return "(object)";
-  if (vt == (VT_ARRAY | VT_R8)) {
+  if (vt == (VT_ARRAY | VT_R8) && parray) {
     std::string text;
     for (const double coordinate : std::span(static_cast<double*>(parray->pvData), parray->rgsabound[0].cElements)) {
       text += (text.empty() ? "(" : ", ") + NumberText(coordinate);
@@ -120,7 +124,7 @@ std::string Value::ToString() const {
   }
   Value text = *this;
   const HRESULT result = VariantChangeTypeEx(&text, &text, LOCALE_INVARIANT, VARIANT_ALPHABOOL, VT_BSTR);
-  return FAILED(result) ? ResultName(result) : Narrow({text.bstrVal, SysStringLen(text.bstrVal)});
+  return FAILED(result) ? ResultName(result) : text.ToString();
 }
 
 }  // namespace client

@@ -22,6 +22,7 @@ Member Describe(ITypeInfo& info, const FUNCDESC& function) {
   Member member;
   member.dispid = function.memid;
   member.arguments = function.cParams;
+  member.slot = function.oVft / sizeof(void*);
   member.isMethod = function.invkind == INVOKE_FUNC;
   member.type = function.elemdescFunc.tdesc.vt;
   BSTR name = nullptr, help = nullptr;

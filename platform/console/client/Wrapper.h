@@ -21,6 +21,7 @@ struct Member {
   VARTYPE type = VT_EMPTY;  // with aliases resolved
   std::string alias;        // the name of the type, if it is one of the host's
   int arguments = 0;        // of a method, or the indexes of a property
+  size_t slot = 0;          // of the getter or the method, in the dual interface
   bool isMethod = false;
   bool writable = false;
   bool inherited = false;
