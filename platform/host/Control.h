@@ -24,6 +24,7 @@ struct State {
   bool hasDocument = true;
   std::wstring supportFolder;  // empty: the folder of the program
   std::function<void(const wchar_t*)> messageBox;
+  std::optional<AcGePoint3d> pickedPoint = AcGePoint3d{};  // the user's answer to a prompt; without one, a cancel
 
   // What has happened.
   int openObjects = 0;
@@ -33,6 +34,7 @@ struct State {
   long paletteFallbacks = 0;  // palette queries that a wrapper passed on to the host
   const ACAD_OPMPROPMAP_ENTRY* lastPropertyMap = nullptr;
   std::vector<std::pair<AcGePoint3d, AcGePoint3d>> temporaryVectors;  // drawn since the last redraw
+  std::vector<std::wstring> prompts;
   std::vector<std::string> faults;
   std::optional<std::vector<std::string>> journal;  // kept only when there is one
 };

@@ -28,6 +28,8 @@ enum ErrorStatus {
 namespace AcDb {
 enum OpenMode { kForRead, kForWrite };
 enum UnitsValue { kUnitsMillimeters, kUnitsMeters };
+enum TextHorzMode : int { kTextLeft, kTextCenter, kTextRight, kTextAlign, kTextMid, kTextFit };
+enum TextVertMode : int { kTextBase, kTextBottom, kTextVertMid, kTextTop };
 }  // namespace AcDb
 
 class AcDbDatabase;

@@ -41,6 +41,13 @@ bool acedCoordFromPixelToWorld(int /*viewport*/, POINT pixel, AcGePoint3d& world
   return true;
 }
 
+int acedGetPoint(const AcGePoint3d* /*base*/, const wchar_t* prompt, AcGePoint3d& point) {
+  state.prompts.emplace_back(prompt);
+  if (!state.pickedPoint) return RTCAN;
+  point = *state.pickedPoint;
+  return RTNORM;
+}
+
 int acedRedraw(const void* /*entity*/, int /*mode*/) {
   state.temporaryVectors.clear();
   return RTNORM;

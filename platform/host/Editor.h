@@ -29,6 +29,9 @@ int acedGetVar(const wchar_t* name, resbuf* value);
 int acedTrans(const AcGePoint3d& point, const resbuf* from, const resbuf* to, int displacement, AcGePoint3d& result);
 bool acedCoordFromPixelToWorld(int viewport, POINT pixel, AcGePoint3d& world);
 
+// Asks the user for a point, in user coordinates. RTCAN if the user cancels.
+int acedGetPoint(const AcGePoint3d* base, const wchar_t* prompt, AcGePoint3d& point);
+
 int acedRedraw(const void* entity, int mode);
 int acedGrDraw(const AcGePoint3d& from, const AcGePoint3d& to, int color, int highlight);
 void acedUpdateDisplay();

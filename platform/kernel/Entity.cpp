@@ -30,6 +30,17 @@ void TEntityBase::Close() {
   host::Record("Close");
 }
 
+AcDbObjectId TDbEntity::AddToCSpace(int thenClose) {
+  AcDbDatabase* working = acdbHostApplicationServices()->workingDatabase();
+  if (!working) return {};
+  const AcDbObjectPointer<AcDbBlockTableRecord> space(working->currentSpaceId(), AcDb::kForWrite);
+  AcDbObjectId id;
+  if (space.openStatus() != Acad::eOk || space->appendAcDbEntity(id, this) != Acad::eOk) return {};
+  setDatabaseDefaults(working);
+  if (thenClose) close();
+  return id;
+}
+
 TDbPathEntity::TDbPathEntity() { outline_ = {{{0, 0}, {Mm(4000), 0}, {Mm(4000), Mm(3000)}}, false}; }
 
 double TDbPathEntity::GetSweepAngleAt(int vertex) const { return 4 * std::atan(outline_.GetBulgeAt(vertex)); }

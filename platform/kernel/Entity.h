@@ -71,6 +71,9 @@ class TEntityBase : public AcDbEntity {
 
 class TDbEntity : public TEntityBase {
   RX_DECLARE();
+
+  // Gives a new entity to the current space of the working database. With the null id it is still the caller's.
+  AcDbObjectId AddToCSpace(int thenClose);
 };
 
 // An entity along a polyline. A new one's path is level and open, with three points.

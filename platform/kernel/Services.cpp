@@ -4,6 +4,7 @@
 
 #include "com/Application.h"
 #include "host/Control.h"
+#include "host/Editor.h"
 
 double LumGeLib::_DIST_SNAP = 1e-5;
 AcDbDatabase* LumGeLib::g_pCurrentDb = nullptr;
@@ -48,6 +49,19 @@ AcDbObjectId GetDimStyleId(const wchar_t* name, AcDbDatabase* database) {
 
 AcDbObjectId GetLinetypeIdFromString(const wchar_t* name, AcDbDatabase* database) {
   return FindRecord(&AcDbDatabase::linetypeTableId, name, database);
+}
+
+int GetPickPoint(const TADSGePoint3d* base, const wchar_t* prompt, TADSGePoint3d& point) {
+  return acedGetPoint(base, prompt, point);
+}
+
+void ColorToRGB(int index, int& red, int& green, int& blue) {
+  constexpr int kWhite = 0xFFFFFF;
+  constexpr int kColours[] = {kWhite, 0xFF0000, 0xFFFF00, 0x00FF00, 0x00FFFF, 0x0000FF, 0xFF00FF};
+  const int colour = index >= 0 && index < std::ssize(kColours) ? kColours[index] : kWhite;
+  red = colour >> 16;
+  green = colour >> 8 & 0xFF;
+  blue = colour & 0xFF;
 }
 
 int IsArxLoaded(const wchar_t* fileName) { return GetModuleHandleW(fileName) != nullptr; }

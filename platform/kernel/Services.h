@@ -3,6 +3,7 @@
 
 #include "host/Database.h"
 #include "kernel/Containers.h"
+#include "kernel/Geometry.h"
 
 namespace LumGeLib {
 extern double _DIST_SNAP;  // the geometric tolerance
@@ -30,6 +31,12 @@ AcDbObjectId GetLayerIdFromString(const wchar_t* name, AcDbDatabase* database);
 AcDbObjectId GetTextStyleId(const wchar_t* name, AcDbDatabase* database);
 AcDbObjectId GetDimStyleId(const wchar_t* name, AcDbDatabase* database);
 AcDbObjectId GetLinetypeIdFromString(const wchar_t* name, AcDbDatabase* database);
+
+// Asks the user for a point, in user coordinates; RTNORM if there is one.
+int GetPickPoint(const TADSGePoint3d* base, const wchar_t* prompt, TADSGePoint3d& point);
+
+// This kernel knows the standard colours 1 to 7. Any other index is white.
+void ColorToRGB(int index, int& red, int& green, int& blue);
 
 int IsArxLoaded(const wchar_t* fileName);
 
