@@ -121,6 +121,9 @@ TEST(Console, BadInputIsOneLineAndAFailure) {
 
 TEST(Console, RunsTheExamples) {
   const std::map<std::string, std::string> expected = {
+      {"table_schedule.vbs",
+       "| 窗 | C1515 | 1500x1500 | 18 |\n| ^ | C0912 | 900x1200 | 6 |\n| 合计 | < | < | 38 |\nThe total is red: "
+       "True\n"},
       {"wall_quantities.vbs", "Each face: 13.20 m²\nConcrete: 3.960 m³\n"},
   };
   for (const auto& example : fs::directory_iterator(client::Widen(EXAMPLES))) {

@@ -15,6 +15,8 @@ const Exception kExceptions[] = {
     {"ComSpace", {"HatchColor"}, {kReadsErased, kWritesErased, kFailsWithError}},
     {"ComSpace", {"HasRoof"}, {kListOnlyOffers}},
     {"ComFloorRect", {"LayoutRotation"}, {kReadsErased}},
+    {"ComSheet", {"CellRowIndex", "CellColIndex", "RowIndex", "ColIndex"}, {kReadsNothing}},
+    {"ComSheet", {"CellLineWrap"}, {kListOnlyOffers}},
     {"ComApron", {"LayoutRotation", "Vertex"}, {kReadsErased}},
 };
 
