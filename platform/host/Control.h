@@ -22,6 +22,7 @@ struct State {
   double ucsRotation = 0;  // about the world's z axis, radians
   double pixelSize = 10;   // drawing units
   bool hasDocument = true;
+  bool applicationContext = false;
   std::wstring supportFolder;  // empty: the folder of the program
   std::function<void(const wchar_t*)> messageBox;
   std::optional<AcGePoint3d> pickedPoint = AcGePoint3d{};  // the user's answer to a prompt; without one, a cancel

@@ -227,6 +227,8 @@ Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* obje
   return acdbOpenAcDbObject(opened, id, AcDb::kForWrite, AcDbObject::desc());
 }
 
+AcAxDocLock::AcAxDocLock() : AcAxDocLock(acdbHostApplicationServices()->workingDatabase()) {}
+
 AcAxDocLock::AcAxDocLock(AcDbDatabase* database) : database_(database) {
   if (!database_) return;
   ++database_->documentLocks_;

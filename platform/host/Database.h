@@ -321,6 +321,7 @@ class AcDbDatabase {
 // Locks the document of an object's database for as long as it lives. A null id locks nothing.
 class AcAxDocLock {
  public:
+  AcAxDocLock();  // of the current document
   explicit AcAxDocLock(AcDbObjectId id) : AcAxDocLock(id.database()) {}
   explicit AcAxDocLock(AcDbDatabase* database);
   AcAxDocLock(const AcAxDocLock&) = delete;

@@ -64,6 +64,8 @@ void AcTransactionManager::flushGraphics() { host::Record("flushGraphics"); }
 
 AcApDocument* AcApDocManager::curDocument() { return state.hasDocument ? &document_ : nullptr; }
 
+bool AcApDocManager::isApplicationContext() const { return state.applicationContext; }
+
 AcApDocManager* acDocManagerPtr() {
   static AcApDocManager manager;
   return &manager;

@@ -52,6 +52,8 @@ class AcApDocument {
 class AcApDocManager {
  public:
   AcApDocument* curDocument();
+  // Whether the caller runs outside any document's command, and so holds no lock that it has not taken itself.
+  bool isApplicationContext() const;
 
  private:
   AcApDocument document_;

@@ -29,6 +29,10 @@ struct AcGeVector3d {
 
 inline constexpr AcGeVector3d AcGeVector3d::kZAxis{0, 0, 1};
 
+struct AcGeScale3d {
+  double sx = 1, sy = 1, sz = 1;
+};
+
 struct AcGePoint3d {
   bool operator==(const AcGePoint3d&) const = default;
 

@@ -20,6 +20,26 @@
 
 #define FIELD(Type, Name, ...) FIELD_AS(Type, Get##Name, Set##Name, __VA_ARGS__)
 
+// A length that grows with its entity's scale. It reads back exactly at the scale at which it was given.
+struct TScaledSize {
+  double At(double wanted) const { return wanted == scale || scale == 0 ? length : length * wanted / scale; }
+
+  double length;
+  double scale = 1;
+};
+
+// Such a length, read and written either as plotted or as it measures in the drawing. The default is as plotted.
+#define SCALED_FIELD(Name, plotted)                                                          \
+ private:                                                                                    \
+  TScaledSize Get##Name##_{plotted};                                                         \
+                                                                                             \
+ public:                                                                                     \
+  double Get##Name(int onPaper) const { return Get##Name##_.At(onPaper ? 1 : GetPScale()); } \
+  void Set##Name(double length, int onPaper) {                                               \
+    assertWriteEnabled();                                                                    \
+    Get##Name##_ = {length, onPaper ? 1 : GetPScale()};                                      \
+  }
+
 // In the family's source file: the run-time class of an entity, and the coclass that serves it.
 #define KERNEL_ENTITY(Class, Parent, Coclass) \
   RX_DEFINE(Class, Parent, "Orvane." #Coclass, []() -> AcDbEntity* { return new Class; })
@@ -29,7 +49,8 @@ double Mm(double millimetres);
 AcDbObjectId StandardTextStyle();
 
 // Values filed under keys. A read that finds no value of its kind leaves the caller's value alone.
-class TDbXDataMap {
+template <class... Kinds>
+class TKeyedValues {
  public:
   template <class Value>
   bool GetAt(const wchar_t* key, Value& value) const {
@@ -39,11 +60,13 @@ class TDbXDataMap {
     return held != nullptr;
   }
 
-  void SetAt(const wchar_t* key, std::variant<int, double, CString> value) { values_[key] = std::move(value); }
+  void SetAt(const wchar_t* key, std::variant<Kinds...> value) { values_[key] = std::move(value); }
 
  private:
-  std::map<std::wstring, std::variant<int, double, CString>> values_;
+  std::map<std::wstring, std::variant<Kinds...>> values_;
 };
+
+using TDbXDataMap = TKeyedValues<int, double, CString>;
 
 class TEntityBase : public AcDbEntity {
   FIELD(double, PScale, Mm(100));
@@ -102,6 +125,10 @@ class TDbPolyPathEnt : public TDbPathEntity {
 // A drawing's own defaults. A drawing need not have any.
 class TDbConfig : public AcDbObject {
   RX_DECLARE();
+
+  FIELD(double, AxisLabelTextRatio, 1);
+
+  std::uint8_t circleTextStyle = 0;
 };
 
 // The drawing's configuration, opened, for the caller to close; null when it has none.

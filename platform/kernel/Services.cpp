@@ -11,6 +11,10 @@ AcDbDatabase* LumGeLib::g_pCurrentDb = nullptr;
 
 int g_nProductId = 1;
 
+double g_dAxisLabelTextRatio = 0.8;
+int g_bDIOutCircleStyle = 0;
+int g_bDrawIndexOldStyle = 0;
+
 const wchar_t LAY_SURFACE[] = L"SURFACE";
 const wchar_t LAY_SPACE_HATCH[] = L"SPACE_HATCH";
 

@@ -12,6 +12,11 @@ extern AcDbDatabase* g_pCurrentDb;
 
 extern int g_nProductId;
 
+// What holds in a drawing without a configuration.
+extern double g_dAxisLabelTextRatio;
+extern int g_bDIOutCircleStyle;   // a label may reach beyond its circle
+extern int g_bDrawIndexOldStyle;  // circles are labelled in the old manner
+
 extern const wchar_t LAY_SURFACE[];      // insulation
 extern const wchar_t LAY_SPACE_HATCH[];  // room hatches
 
