@@ -115,7 +115,7 @@ Result<double> ParseNumber(TextView text) {
   rest.remove_prefix(std::min(rest.find_first_not_of(L" \t\n\v\f\r"), rest.size()));
   const bool negative = rest.starts_with(L'-');
   if (negative || rest.starts_with(L'+')) rest.remove_prefix(1);
-  if (rest.empty() || !(IsDigit(rest[0]) || rest[0] == L'.')) return 0.0;
+  if (rest.empty() || (!IsDigit(rest[0]) && rest[0] != L'.')) return 0.0;
 
   rest = rest.substr(0, rest.find_first_not_of(L"0123456789.eE+-"));
   const std::string ascii(rest.begin(), rest.end());
