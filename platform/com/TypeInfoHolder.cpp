@@ -1,6 +1,7 @@
 #include "com/TypeInfoHolder.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 using Microsoft::WRL::ComPtr;
@@ -15,14 +16,18 @@ constexpr wchar_t Fold(wchar_t character) {
 
 }  // namespace
 
+// Four characters and the length tell names apart well enough, and a long name then costs no more than a short one.
 size_t CComTypeInfoHolder::IgnoringCase::operator()(std::wstring_view name) const {
-  size_t hash = 0;
-  for (const wchar_t character : name) hash = hash * 31 + Fold(character);
+  size_t hash = name.size();
+  if (name.empty()) return hash;
+  for (size_t third = 0; third <= 3; ++third) hash = hash * 131 + Fold(name[(name.size() - 1) * third / 3]);
   return hash;
 }
 
 bool CComTypeInfoHolder::IgnoringCase::operator()(std::wstring_view left, std::wstring_view right) const {
-  return std::ranges::equal(left, right, {}, Fold, Fold);
+  if (left.size() != right.size()) return false;
+  return std::memcmp(left.data(), right.data(), left.size() * sizeof(wchar_t)) == 0 ||
+         std::ranges::equal(left, right, {}, Fold, Fold);
 }
 
 // Inherited members come first, so of two names that differ only by case the interface's own wins.

@@ -10,17 +10,18 @@
 #include "host/ActiveX.h"
 
 // A property of the class's interface, given its form. These are the real overrides, so the compiler checks each
-// against the IDL. The form is evaluated at each call and may use the wrapper's members.
-#define READONLY(Name, ...)                                                                      \
-  auto Name##Form() { return __VA_ARGS__; }                                                      \
-  STDMETHODIMP get_##Name(::orvane::ValueOf<decltype(&Interface::get_##Name)>* value) override { \
-    return this->Get(Name##Form(), value);                                                       \
+// against the IDL. The form is evaluated at each call and may use the wrapper's members. Flattened, an accessor
+// compiles to little more than the bare open, kernel call and close.
+#define READONLY(Name, ...)                                                                                       \
+  auto Name##Form() { return __VA_ARGS__; }                                                                       \
+  [[gnu::flatten]] STDMETHODIMP get_##Name(::orvane::ValueOf<decltype(&Interface::get_##Name)>* value) override { \
+    return this->Get(Name##Form(), value);                                                                        \
   }
 
-#define PROPERTY(Name, ...)                                                                     \
-  READONLY(Name, __VA_ARGS__)                                                                   \
-  STDMETHODIMP put_##Name(::orvane::ValueOf<decltype(&Interface::get_##Name)> value) override { \
-    return this->Put(Name##Form(), value);                                                      \
+#define PROPERTY(Name, ...)                                                                                      \
+  READONLY(Name, __VA_ARGS__)                                                                                    \
+  [[gnu::flatten]] STDMETHODIMP put_##Name(::orvane::ValueOf<decltype(&Interface::get_##Name)> value) override { \
+    return this->Put(Name##Form(), value);                                                                       \
   }
 
 // After the class: makes it the implementation of a coclass of frame/classes.inc.

@@ -125,11 +125,6 @@ Result<double> ParseNumber(TextView text) {
   return negative && number != 0 ? -number : number;
 }
 
-Result<double> Finite(double number) {
-  if (!std::isfinite(number)) return NoValue{E_INVALIDARG};
-  return number;
-}
-
 Result<double> ToNumber(VARIANT value) {
   VARIANT number{};
   const HRESULT result = VariantChangeTypeEx(&number, &value, LOCALE_INVARIANT, 0, VT_R8);

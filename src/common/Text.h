@@ -3,6 +3,7 @@
 
 #include <ocidl.h>
 
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,8 +53,13 @@ short SystemVariable(const wchar_t* name, short whenUnreadable);
 // The decimal number with which the text begins, after blanks; 0 if there is none. E_INVALIDARG if it overflows.
 Result<double> ParseNumber(TextView text);
 
-// E_INVALIDARG for NaN and infinity, and for a VARIANT that is no number.
-Result<double> Finite(double number);
+// E_INVALIDARG for NaN and infinity.
+inline Result<double> Finite(double number) {
+  if (!std::isfinite(number)) return NoValue{E_INVALIDARG};
+  return number;
+}
+
+// Likewise, and for a VARIANT that is no number.
 Result<double> ToNumber(VARIANT value);
 
 }  // namespace orvane
