@@ -39,4 +39,13 @@ constexpr std::array<int, kFlights> SplitSteps(int steps) {
   return counts;
 }
 
+// One flight takes some of the steps: what that leaves for each of the others. Nothing if any flight would get too few
+// steps or too many.
+template <int kOthers>
+constexpr std::optional<std::array<int, kOthers>> SplitRest(int steps, int taken) {
+  if (taken < kFewestInFlight || !FitsByte(taken) || steps - taken < kOthers * kFewestInFlight) return std::nullopt;
+  const auto rest = SplitSteps<kOthers>(steps - taken);
+  return FitBytes(rest) ? std::optional(rest) : std::nullopt;
+}
+
 }  // namespace orvane::stairs

@@ -1,0 +1,194 @@
+#include "stairs/CornerLayout.h"
+
+#include <cmath>
+#include <numeric>
+
+#include "common/Text.h"
+#include "stairs/common/Division.h"
+
+namespace orvane::stairs {
+namespace {
+
+// The whole steps that fit in a length. Where that is beyond reason, a number that no sound layout has.
+int StepsAlong(double length, double stepWidth) {
+  constexpr int kBeyondReason = 2 * kMostInFlight;
+  return std::clamp(WholeNumber(length / stepWidth).value_or(kBeyondReason), -kBeyondReason, kBeyondReason);
+}
+
+// Makes two landings of one, each no smaller than `least`. The flight gives up steps for that if it must. Gives the
+// size of each, or nothing if there is no room for two landings and two steps.
+std::optional<double> HalveLanding(double landing, double least, int& steps, double stepWidth) {
+  if (landing >= 2 * least) return landing / 2;
+  if (landing + stepWidth * (steps - 2) <= 2 * least) return std::nullopt;
+  const int treads = StepsAlong(landing + stepWidth * (steps - 1) - 2 * least, stepWidth);
+  const double both = landing + stepWidth * (steps - 1 - treads);
+  steps = treads + 1;
+  return both / 2;
+}
+
+double Rounded(double number, int decimals) { return ParseNumber(FormatFixed(number, decimals)).value; }
+
+void RaiseAll(std::span<double> sizes, double least) {
+  for (double& size : sizes) size = std::max(size, least);
+}
+
+}  // namespace
+
+// ---- Heights and counts
+
+int CornerLayout::Total() const { return std::accumulate(steps.begin(), steps.begin() + FlightsInUse(), 0); }
+
+// An edit keeps the height that the symmetry implies, even if the stored copies have gone astray.
+int CornerLayout::SymmetricTotal() const {
+  CornerLayout implied = *this;
+  implied.CopyCounts();
+  return implied.Total();
+}
+
+double CornerLayout::Height() const { return stepHeight * Total(); }
+
+bool CornerLayout::IsSound() const { return FitBytes(steps) && std::isfinite(stepHeight); }
+
+void CornerLayout::CopyCounts() {
+  if (IsCopy(kThree)) steps[kThree] = steps[kOne];
+  if (IsCopy(kFour)) steps[kFour] = steps[kTwo];
+}
+
+void CornerLayout::CopyWidths() {
+  if (IsCopy(kThree)) widths[kThree] = widths[kOne];
+  if (IsCopy(kFour)) widths[kFour] = widths[kTwo];
+}
+
+// All flights get the same number of steps. The rest goes to the second of two or three, and to the last of four unless
+// that is a copy.
+bool CornerLayout::SetHeight(double height) {
+  const auto division = DivideBy(height, stepHeight, FlightsInUse() * kFewestInFlight);
+  if (!division) return false;
+  std::fill_n(steps.begin(), FlightsInUse(), division->steps / FlightsInUse());
+  if (!IsCopy(kFour)) steps[Has(kFour) ? kFour : kTwo] += division->steps % FlightsInUse();
+  stepHeight = height / Total();
+  return true;
+}
+
+// As above, but the rest is spread further where the symmetry allows it.
+bool CornerLayout::SetStepHeight(double nearStepHeight) {
+  const double height = SymmetricHeight();
+  const auto division = DivideBy(height, nearStepHeight, FlightsInUse() * kFewestInFlight);
+  if (!division) return false;
+  const int each = division->steps / FlightsInUse(), rest = division->steps % FlightsInUse();
+  std::fill_n(steps.begin(), FlightsInUse(), each);
+  if (IsCopy(kFour)) {
+    steps[kTwo] = steps[kFour] = each + rest / 2;
+  } else if (Has(kFour)) {
+    steps[kFour] += rest;
+  } else if (Has(kThree) && !symmetric) {
+    steps[kTwo] += rest / 2;
+    steps[kThree] += rest - rest / 2;
+  } else {
+    steps[kTwo] += rest;
+  }
+  stepHeight = height / Total();
+  return true;
+}
+
+// The first two flights round the new step height to so many decimals.
+bool CornerLayout::SetSteps(Place flight, int count, int decimals) {
+  if (count < kFewestInFlight) return false;
+  const double height = SymmetricHeight();
+  steps[flight] = count;
+  if (!Has(flight)) return true;
+
+  const auto twin = static_cast<Place>((flight + 2) % 4);
+  if (IsCopy(flight) || IsCopy(twin)) steps[twin] = count;
+  if (flight == kOne) {
+    CopyCounts();
+    CopyWidths();
+  }
+  stepHeight = height / SymmetricTotal();
+  if (flight >= kThree || stepHeight == 0) return true;
+  stepHeight = Rounded(stepHeight, decimals);
+  return stepHeight != 0;  // no edit could bring a stair back from that
+}
+
+// ---- The number of flights, and the symmetry
+
+// Another number of flights makes the stair symmetric.
+void CornerLayout::SetFlightCount(int count) {
+  if (count == flights) return;
+  const double height = SymmetricHeight();
+  if (count > FlightsInUse()) {
+    AddFlights(count);
+  } else {
+    RemoveFlights(count);
+  }
+  flights = count;
+  symmetric = true;
+  CopyCounts();
+  stepHeight = height / Total();
+}
+
+// Flight three needs a landing at the far end of flight two, and flight four one across from flight one.
+void CornerLayout::AddFlights(int count) {
+  if (!Has(kThree)) {
+    if (const auto length = HalveLanding(landingLengths[kOne], widths[kOne], steps[kTwo], stepWidth)) {
+      std::fill_n(landingLengths.begin(), count - 1, *length);
+      if (count == 3) landingWidths[kTwo] = landingWidths[kOne];
+    }
+  }
+  if (count == 4) {
+    if (const auto width = HalveLanding(landingWidths[kOne], widths[kTwo], steps[kOne], stepWidth)) {
+      landingWidths.fill(*width);
+    }
+  }
+}
+
+// The room of a landing that goes is filled with steps.
+void CornerLayout::RemoveFlights(int count) {
+  if (count < 3 && Has(kThree)) steps[kTwo] += StepsAlong(landingLengths[kTwo], stepWidth);
+  if (count < 4 && Has(kFour)) steps[kOne] += StepsAlong(landingWidths[symmetric ? kOne : kThree], stepWidth);
+}
+
+void CornerLayout::SetSymmetric(bool on) {
+  const double height = SymmetricHeight();
+  symmetric = on;
+  if (!IsCopy(kThree)) return;
+  CopyCounts();
+  CopyWidths();
+  landingWidths[kTwo] = landingWidths[kOne];
+  if (IsCopy(kFour)) landingLengths[kThree] = landingLengths[kTwo];
+  stepHeight = height / Total();
+}
+
+// ---- Widths and landings
+
+void CornerLayout::SetFirstWidth(double width) {
+  widths[kOne] = width;
+  if (!IsCopy(kThree)) return RaiseAll(landingLengths, width);
+  widths[kThree] = width;
+  landingLengths[kOne] = std::max(landingLengths[kOne], width);
+  if (width > landingLengths[kTwo]) landingLengths[kTwo] = landingLengths[kThree] = width;
+}
+
+void CornerLayout::SetSecondWidth(double width) {
+  widths[kTwo] = width;
+  if (!IsCopy(kFour)) return RaiseAll(landingWidths, width);
+  widths[kFour] = width;
+  if (width > landingWidths[kOne]) landingWidths[kOne] = landingWidths[kTwo] = width;
+  landingWidths[kThree] = std::max(landingWidths[kThree], width);
+}
+
+// A stair of two flights keeps the landing that it does not have at its least.
+void CornerLayout::SetLandingWidth(Place landing, double width) {
+  const double least = widths[landing == kThree ? kFour : kTwo];
+  landingWidths[landing] = landing == kTwo && !Has(kThree) ? least : std::max(width, least);
+  if (landing != kThree && IsCopy(kThree)) landingWidths[kOne] = landingWidths[kTwo] = landingWidths[landing];
+}
+
+void CornerLayout::SetLandingLength(Place landing, double length) {
+  const bool mirrored = landing == kTwo && IsCopy(kThree);
+  landingLengths[landing] = std::max(length, widths[landing == kOne || mirrored ? kOne : kThree]);
+  if (mirrored) landingLengths[kThree] = landingLengths[kTwo];
+  if (landing == kThree && symmetric) landingLengths[kTwo] = landingLengths[kThree];
+}
+
+}  // namespace orvane::stairs
