@@ -28,7 +28,9 @@ HRESULT SetStepsInFlight(Stair& stair, int steps) {
 }
 
 // Steps that do not go into three equal flights are dropped.
-int NearestStepsInFlight(double height, double stepHeight) { return NearestStepCount(height, stepHeight).value_or(0) / kFlights; }
+int NearestStepsInFlight(double height, double stepHeight) {
+  return NearestStepCount(height, stepHeight).value_or(0) / kFlights;
+}
 
 // Unlike the other stairs, this one ignores a height or a step height that gives too few steps.
 HRESULT SetStairHeight(Stair& stair, double height) {

@@ -124,6 +124,8 @@ TEST(Console, RunsTheExamples) {
       {"table_schedule.vbs",
        "| 窗 | C1515 | 1500x1500 | 18 |\n| ^ | C0912 | 900x1200 | 6 |\n| 合计 | < | < | 38 |\nThe total is red: "
        "True\n"},
+      {"stair_redivision.js",
+       "4200 mm: 12 + 13 steps of 168.0 mm, pace 616 (good)\n3300 mm: 10 + 10 steps of 165.0 mm"},
       {"wall_quantities.vbs", "Each face: 13.20 m²\nConcrete: 3.960 m³\n"},
   };
   for (const auto& example : fs::directory_iterator(client::Widen(EXAMPLES))) {

@@ -18,6 +18,7 @@ const Exception kExceptions[] = {
     {"ComSheet", {"CellRowIndex", "CellColIndex", "RowIndex", "ColIndex"}, {kReadsNothing}},
     {"ComSheet", {"CellLineWrap"}, {kListOnlyOffers}},
     {"ComApron", {"LayoutRotation", "Vertex"}, {kReadsErased}},
+    {"ComRectStair", {"HasOutHandRail"}, {kListOnlyOffers}},
 };
 
 }  // namespace
