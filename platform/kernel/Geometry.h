@@ -21,6 +21,10 @@ struct TADSGePoint3d : AcGePoint3d {
   double Distance2d(const TADSGePoint3d& other) const { return std::hypot(other.x - x, other.y - y); }
   // The turn by `angle` about this point.
   TADSGeMatrix3d GetRotationMatrix(double angle) const;
+  // The shift that carries this point onto `target`.
+  TADSGeMatrix3d GetMoveMatrix(const TADSGePoint3d& target) const {
+    return {0, {target.x - x, target.y - y, target.z - z}};
+  }
   TADSGePoint3d Transformed(const TADSGeMatrix3d& matrix) const;
 };
 

@@ -27,6 +27,9 @@ inline void SetShadows(AcDbEntity& entity, int shadows) {
 
 constexpr auto ShadowType() { return Choice(ShadowTypeTexts, GetShadows, SetShadows); }
 
+// For an entity whose plan alone can be switched off.
+inline constexpr Choices kPlanSwitch = Switch(L"显示二维", L"关闭二维");  // plan shown, plan off
+
 enum View { kAllViews, kWithout3D, kWithout2D };
 
 inline constexpr Choices ViewTypeTexts{{L"全部视图", kAllViews}, {L"关闭三维", kWithout3D}, {L"关闭二维", kWithout2D}};

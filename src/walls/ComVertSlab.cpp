@@ -7,7 +7,7 @@
 namespace orvane {
 namespace {
 
-constexpr Choices VertSlabViewTexts = Switch(L"显示二维", L"关闭二维");  // plan shown, plan off
+constexpr Choices VertSlabViewTexts = kPlanSwitch;
 
 }  // namespace
 
