@@ -20,7 +20,8 @@ TEST_P(EveryClass, EveryPropertyOfANewEntityReadsAsItsDeclaredType) {
     EXPECT_EQ(reply.result == S_OK, !Has(Oddity::kUnreadableWhenNew, member)) << member.name << " " << reply.ToString();
     EXPECT_EQ(probe.Dispid(member.name), member.dispid) << member.name;
     if (reply.result != S_OK || member.type == VT_VARIANT) continue;
-    EXPECT_EQ(reply.value.vt, member.type) << member.name;
+    // Automation carries a machine integer as a 32-bit one.
+    EXPECT_EQ(reply.value.vt, member.type == VT_INT ? VARTYPE{VT_I4} : member.type) << member.name;
   }
 }
 

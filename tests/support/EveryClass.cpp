@@ -19,6 +19,16 @@ const Exception kExceptions[] = {
     {"ComSheet", {"CellLineWrap"}, {kListOnlyOffers}},
     {"ComApron", {"LayoutRotation", "Vertex"}, {kReadsErased}},
     {"ComRectStair", {"HasOutHandRail"}, {kListOnlyOffers}},
+    {"ComCurveMesh", {"LayoutRotation", "ViewType", "Vertex"}, {kReadsErased}},
+    {"ComCurveMesh2", {"LayoutRotation", "ViewType", "Vertex"}, {kReadsErased}},
+    {"ComPolyMesh", {"LayoutRotation", "ViewType", "SectionNum", "Vertex"}, {kReadsErased}},
+    {"ComPolyMesh", {"Section"}, {kReadsNothing}},
+    {"ComPolyMesh2", {"LayoutRotation", "ViewType", "SectionNum", "Vertex"}, {kReadsErased}},
+    {"ComPolyMesh2", {"Section"}, {kReadsNothing}},
+    {"ComSlopeRoof", {"Vertex", "SlopeAngle"}, {kReadsErased}},
+    {"ComCuspRoof", {"LayoutRotation"}, {kReadsErased}},
+    {"ComDualSlopeRoof", {"LayoutRotation"}, {kReadsErased}},
+    {"ComMountRoof", {"LayoutRotation"}, {kReadsErased}},
 };
 
 }  // namespace
