@@ -29,6 +29,7 @@ const Exception kExceptions[] = {
     {"ComCuspRoof", {"LayoutRotation"}, {kReadsErased}},
     {"ComDualSlopeRoof", {"LayoutRotation"}, {kReadsErased}},
     {"ComMountRoof", {"LayoutRotation"}, {kReadsErased}},
+    {"ComHandRail", {"LayoutRotation", "Vertex"}, {kReadsErased}},
 };
 
 }  // namespace
