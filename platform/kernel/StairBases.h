@@ -10,8 +10,6 @@
 class TDbAnnotatedStair : public TDbEntity {
   FIELD(double, Elevation, 0);
   FIELD(unsigned char, StairFlag, 1);  // 0 first, 1 middle, 2 top floor
-  FIELD_AS(int, IsAscent, SetAscent, 0);
-  FIELD_AS(int, IsArrow, SetArrow, 1);
   FIELD(double, TextHeight, 3.5);
   FIELD(AcDbObjectId, TextStyle, StandardTextStyle());
   FIELD(CString, TextUp, L"上");
@@ -30,6 +28,8 @@ class TDbRailedStair : public TDbAnnotatedStair {
   FIELD(double, StairWidth, Mm(1200));
   FIELD(int, StartSide, 0);
   FIELD(int, SectStepNum, 7);
+  FIELD_AS(int, IsAscent, SetAscent, 0);
+  FIELD_AS(int, IsArrow, SetArrow, 1);
 
   FIELD(double, SlabSize, Mm(1200));
   FIELD(double, SlabThick, Mm(120));

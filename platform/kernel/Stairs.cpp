@@ -1,9 +1,28 @@
 #include "kernel/Stairs.h"
 
+#include <algorithm>
+
+KERNEL_ENTITY(TDbStair, TDbEntity, ComStair);
+KERNEL_ENTITY(TDbLineStair, TDbStair, ComLineStair);
+KERNEL_ENTITY(TDbArcStair, TDbStair, ComArcStair);
+KERNEL_ENTITY(TDbCurveStair, TDbStair, ComCurveStair);
+KERNEL_ENTITY(TDbMultiStair, TDbEntity, ComMultiStair);
+KERNEL_ENTITY(TDbCrossStair, TDbEntity, ComCrossStair);
+KERNEL_ENTITY(TDbAutoStair, TDbEntity, ComAutoStair);
 KERNEL_ENTITY(TDbAscent, TDbEntity, ComAscent);
 KERNEL_ENTITY(TDbStep, TDbEntity, ComStep);
 KERNEL_ENTITY(TDbHandRail, TDbPolyPathEnt, ComHandRail);
 KERNEL_ENTITY(TDbRail, TDbEntity, ComRail);
+
+unsigned char TDbMultiStair::GetTotalStepNum() const {
+  if (GetStepHeight() <= 0) return 0;
+  return static_cast<unsigned char>(std::clamp(std::round(GetStairHeight() / GetStepHeight()), 0.0, 255.0));
+}
+
+double TDbAutoStair::GetLength() const {
+  const double gradient = std::abs(std::tan(GetSlopeAngle() / 180 * std::numbers::pi));
+  return gradient > LumGeLib::_DIST_SNAP ? GetFloorHeight() / gradient : GetSlopeLength();
+}
 
 void TDbAscent::SetAlignment(int side, int on) {
   assertWriteEnabled();

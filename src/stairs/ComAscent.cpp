@@ -1,6 +1,7 @@
 // The ramp (坡道).
 #include "common/EntityWrapper.h"
 #include "kernel/Stairs.h"
+#include "stairs/common/ValueLists.h"
 #include "typelib/flights.h"
 
 namespace orvane {
@@ -8,8 +9,8 @@ namespace {
 
 enum Side { kLeft, kRight };
 
-constexpr Choices kStrips = OnOff(L"有", L"无").With(OtherText(L"无"));
-constexpr Choices kAligned = OnOff(L"是", L"否").With(OtherText(L"否"));
+constexpr Choices kStrips = stairs::ExactCookies(kHaveNone);
+constexpr Choices kAligned = stairs::ExactCookies(kYesNo);
 
 constexpr auto AlignedOn(Side side) {
   return Access([side](const TDbAscent& ramp) { return ramp.IsAligned(side); },

@@ -14,6 +14,11 @@ struct Stair {
 constexpr double kRounded = 0.005;
 
 const Stair kStairs[] = {
+    {"ComLineStair", {"StepNum"}},
+    {"ComArcStair", {"StepNum"}},
+    {"ComCurveStair", {"StepNum"}},
+    {"ComMultiStair", {"StepNum"}},
+    {"ComCrossStair", {"StepSumNum"}},
     {"ComParallelStair", {"StepNum1", "StepNum2"}, "StepTotalNum"},
     {"ComCornerStair", {"StepNum1", "StepNum2"}, "StepTotalNum"},
     {"ComRectStair", {"StepNum1", "StepNum2"}, "StepTotalNum"},

@@ -30,6 +30,7 @@ const Exception kExceptions[] = {
     {"ComDualSlopeRoof", {"LayoutRotation"}, {kReadsErased}},
     {"ComMountRoof", {"LayoutRotation"}, {kReadsErased}},
     {"ComHandRail", {"LayoutRotation", "Vertex"}, {kReadsErased}},
+    {"ComCrossStair", {"HasCeller", "HasRoof"}, {kListOnlyOffers}},
 };
 
 }  // namespace

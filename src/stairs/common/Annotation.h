@@ -45,7 +45,6 @@ class AnnotatedStairWrapper : public EntityWrapper<Interface, Entity> {
   PROPERTY(LayoutRotation, LayoutRotation());
   PROPERTY(ShadowType, ShadowType());
   PROPERTY(ViewCtrl, Number(&Entity::ViewControl));
-  PROPERTY(Elevation, Number(&Entity::GetElevation, &Entity::SetElevation));
   PROPERTY(TextHeight, TextHeight(&Entity::GetTextHeight, &Entity::SetTextHeight));
   PROPERTY(FontStyle, TextStyle(&Entity::GetTextStyle, &Entity::SetTextStyle));
   PROPERTY(TextUp, Text(&Entity::GetTextUp, &Entity::SetTextUp));

@@ -11,6 +11,7 @@ namespace orvane::stairs {
 inline constexpr int kFewestInFlight = 2;
 inline constexpr int kMostInFlight = 255;  // where the kernel counts in a byte
 
+constexpr bool TooFewForAFlight(int steps) { return steps < kFewestInFlight; }
 constexpr bool FitsByte(int count) { return count >= 0 && count <= kMostInFlight; }
 constexpr bool FitBytes(std::span<const int> counts) { return std::ranges::all_of(counts, FitsByte); }
 

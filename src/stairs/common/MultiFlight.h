@@ -2,27 +2,14 @@
 #pragma once
 
 #include "kernel/MultiFlightStairs.h"
-#include "stairs/common/Annotation.h"
 #include "stairs/common/Division.h"
+#include "stairs/common/Guards.h"
 #include "stairs/common/Landing.h"
+#include "stairs/common/RailedStair.h"
 
 namespace orvane::stairs {
 
 // ---- Guards
-
-constexpr bool IsNegative(double length) { return length < 0; }
-
-// A value that is less than another dimension of the stair.
-constexpr auto LessThan(auto dimension) {
-  return [dimension](const auto& stair, double value) { return value < std::invoke(dimension, stair); };
-}
-
-// A width that is none, or of which two do not fit side by side in another.
-constexpr auto NotWithinHalfOf(auto whole) {
-  return [whole](const auto& stair, double width) {
-    return BelowTolerance(width) || width > std::invoke(whole, stair) / 2;
-  };
-}
 
 // A negative extension pulls the end of a rail back: here by half the run of so many steps, or more.
 constexpr auto PullsBackHalfOf(auto steps) {
@@ -37,10 +24,11 @@ inline constexpr auto ShorterFlight = [](const auto& stair) {
 // ---- The wrapper
 
 template <class Interface, class Entity>
-class MultiFlightWrapper : public AnnotatedStairWrapper<Interface, Entity> {
+class MultiFlightWrapper : public RailedStairWrapper<Interface, Entity> {
  public:
   using Rows = PaletteRows<Entity>;
 
+  PROPERTY(Elevation, Number(&Entity::GetElevation, &Entity::SetElevation));
   PROPERTY(HasArrow, Choice(HaveNoneTexts, &Entity::IsArrow, &Entity::SetArrow));
   PROPERTY(StairFlag, Choice(FloorPositionTexts, &Entity::GetStairFlag, &Entity::SetStairFlag));
   PROPERTY(StepWidth, Number(&Entity::GetStepWidth, &Entity::SetStepWidth).Refusing(BelowTolerance));
@@ -51,9 +39,6 @@ class MultiFlightWrapper : public AnnotatedStairWrapper<Interface, Entity> {
   PROPERTY(LeftBeam, Choice(HaveNoneTexts, OptionBit(kInnerBeam)));
   PROPERTY(RightBeam, Choice(HaveNoneTexts, OptionBit(kOuterBeam)));
   PROPERTY(BeamHeight, Number(&Entity::GetBeamHeight, &Entity::SetBeamHeight).Refusing(BelowTolerance));
-  PROPERTY(BeamLayer, Layer(&Entity::GetLayerBeam3d, &Entity::SetLayerBeam3d));
-  PROPERTY(RailLayer, Layer(&Entity::GetLayerRail3d, &Entity::SetLayerRail3d));
-  PROPERTY(HandRailLayer, Layer(&Entity::GetLayerHand3d, &Entity::SetLayerHand3d));
 
  protected:
   // Forms that most of the classes use, though not all, or not under one name.
@@ -73,23 +58,11 @@ class MultiFlightWrapper : public AnnotatedStairWrapper<Interface, Entity> {
     return Number(&Entity::GetBeamThick, &Entity::SetBeamThick).Refusing(NotWithinHalfOf(&Entity::GetStairWidth));
   }
 
-  static constexpr auto SectionStep() {
-    return Number(&Entity::GetSectStepNum, &Entity::SetSectStepNum).Refusing(AfterOpen(std::not_fn(FitsByte)));
-  }
-
   // Runs of rows that recur in the property maps.
 
-  static Rows TextRows(DISPID textHeight) {
-    return {
-        {textHeight, kData, L"文字高度", ShownWhen(HasArrow)},
-        {90, kData, L"文字样式", kTextStyles, ShownWhen(HasArrow)},
-        {91, kData, L"上楼文字", ShownWhen(HasUpText)},
-        {92, kData, L"下楼文字", ShownWhen(HasDownText)},
-    };
-  }
-
   static Rows AnnotationRows(DISPID textHeight) {
-    return TextRows(textHeight) + Rows{{33, kData, L"底标高"}, {111, kData, L"标注上楼方向", HaveNoneTexts}};
+    return MultiFlightWrapper::TextRows(textHeight) +
+           Rows{{33, kData, L"底标高"}, {111, kData, L"标注上楼方向", HaveNoneTexts}};
   }
 
   // The step layer is locked together with the steps.

@@ -11,13 +11,17 @@ namespace orvane::stairs {
 //   kFewest                       the least total
 //   int Total(stair)
 //   SetTotal(stair, int steps)    a rule: refuses a total that does not fit, or stores it and what follows from it
+//   double Height(stair)          optional: for a kernel that knows the stair's height
+//   SetHeight(stair, double)      optional: for one that stores it
 template <class Flights>
 class Redivision {
  public:
   // Keeps the step height as nearly as whole steps allow.
   static constexpr auto StairHeight() {
     return Number(Height, [](auto& stair, double height) {
-      return Adopt(stair, DivideBy(height, stair.GetStepHeight(), Flights::kFewest));
+      RETURN_UNLESS_OK(Adopt(stair, DivideBy(height, stair.GetStepHeight(), Flights::kFewest)));
+      if constexpr (requires { Flights::SetHeight(stair, height); }) Flights::SetHeight(stair, height);
+      return S_OK;
     });
   }
 
@@ -36,7 +40,13 @@ class Redivision {
   }
 
  private:
-  static constexpr auto Height = [](const auto& stair) { return stair.GetStepHeight() * Flights::Total(stair); };
+  static constexpr auto Height = [](const auto& stair) {
+    if constexpr (requires { Flights::Height(stair); }) {
+      return Flights::Height(stair);
+    } else {
+      return stair.GetStepHeight() * Flights::Total(stair);
+    }
+  };
 
   static HRESULT Adopt(auto& stair, std::optional<Division> division) {
     if (!division) return kRefused;

@@ -36,4 +36,7 @@ inline constexpr Choices YesNoTexts = OnFirst(L"是", L"否");     // yes, no
 inline constexpr Choices kHaveElseNone = HaveNoneTexts.With(OtherText(L"无"));
 inline constexpr Choices kYesElseNo = YesNoTexts.With(OtherText(L"否"));
 
+// The same list, but a cookie that it does not offer picks nothing.
+constexpr Choices ExactCookies(const Choices& list) { return list.With(OtherCookie(S_OK)); }
+
 }  // namespace orvane::stairs
