@@ -148,6 +148,11 @@ constexpr Choices Switch(const wchar_t* on, const wchar_t* off) {
   return OnOff(on, off).With(OtherText(off), OtherCookie(on));
 }
 
+// The same switch numbered by position: cookie 0 picks `on`, and any other `off`.
+constexpr Choices SwitchByPosition(const wchar_t* on, const wchar_t* off) {
+  return Switch(on, off).Renumbered().With(OtherCookie(off));
+}
+
 inline constexpr Choices kYesNo = Switch(L"是", L"否");     // yes, no
 inline constexpr Choices kHaveNone = Switch(L"有", L"无");  // present, absent
 

@@ -6,11 +6,6 @@
 namespace orvane {
 namespace {
 
-// This class numbers its switches by position, so here it is cookie 0 that switches on.
-constexpr Choices SwitchByPosition(const wchar_t* on, const wchar_t* off) {
-  return Switch(on, off).Renumbered().With(OtherCookie(off));
-}
-
 constexpr Choices kShowModes = SwitchByPosition(L"斜坡", L"梯田");      // slope, terraces
 constexpr Choices kEnabled = SwitchByPosition(L"有效", L"禁止");        // enabled, disabled
 constexpr Choices kViews = SwitchByPosition(L"显示二维", L"关闭二维");  // plan shown, plan off
