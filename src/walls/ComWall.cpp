@@ -12,7 +12,6 @@ using enum TWallData::Side;
 
 // ---- Geometry
 
-constexpr Choices kFormTexts = OnOff(L"弧墙", L"直墙");      // arc, straight
 constexpr Choices kExternalTexts = OnOff(L"外墙", L"内墙");  // external, internal
 constexpr Choices WallEndCloseTexts = OnOff(L"是", L"否").Renumbered().With(OtherText(L"是"), OtherCookie(L"否"));
 
@@ -106,8 +105,6 @@ bool HasFixedMaterial(const TDbWall& wall) { return IsVirtual(wall) || wall.GetU
 
 // ---- Follow-ups
 
-constexpr auto Redraw = &TDbWall::UpdateAssocObjectGraphics;
-
 constexpr auto Thickness(auto... access) {
   return Number(access...).Then(Redraw).OnceClosed(QuorixCmdReactor::UpdateCorners);
 }
@@ -119,13 +116,8 @@ class CComWall : public WallWrapper<IComWall, TDbWall> {
 
  public:
   PROPERTY(Scale, Scale().Then(Redraw));
-  PROPERTY(LayoutRotation, LayoutRotation());
-  PROPERTY(Elevation, Number(&TDbWall::GetElevation, &TDbWall::SetElevation).Then(Redraw));
-  PROPERTY(LeftWidth, Number(SideWidth(kLeft)).Then(Redraw));
-  PROPERTY(RightWidth, Number(SideWidth(kRight)).Then(Redraw));
   READONLY(TotalWidth, Number([](const TDbWall& wall) { return wall.GetWidth(); }));
   PROPERTY(Height, Number(&TDbWall::GetHeight, &TDbWall::SetHeight).Then(Redraw));
-  READONLY(IsArc, Choice(kFormTexts, IsArc));
   PROPERTY(Radius, Number(GetRadius, SetRadius).Ignoring(While(std::not_fn(IsArc))).Then(Redraw));
   READONLY(IsExternal, Choice(kExternalTexts, [](const TDbWall& wall) { return wall.IsExternal(); }));
   PROPERTY(TopFace, Choice(WallPresenceTexts, &TDbWall::HasTop, &TDbWall::SetTop));
@@ -133,7 +125,6 @@ class CComWall : public WallWrapper<IComWall, TDbWall> {
   PROPERTY(EndClose, Choice(WallEndCloseTexts, kEndsClosed));
   READONLY(LeftSpace, RoomName(&TDbWall::GetLeftSpace));
   READONLY(RightSpace, RoomName(&TDbWall::GetRightSpace));
-  PROPERTY(ShadowType, ShadowType());
 
   READONLY(LSurfaceArea, SurfaceArea(kLeft));
   READONLY(RSurfaceArea, SurfaceArea(kRight));

@@ -7,6 +7,7 @@
 
 namespace orvane {
 
+inline constexpr Choices WallFormTexts = OnOff(L"弧墙", L"直墙");  // arc, straight
 inline constexpr Choices WallPresenceTexts = OffOn(L"无", L"有").With(OtherText(L"有"), OtherCookie(L"有"));
 
 inline constexpr Choices WallEnUsageTexts{
@@ -46,10 +47,19 @@ inline std::optional<double> MinorArcAngle(const TDbWall& wall, double radius) {
   return 2 * std::asin(chord / 2 / radius);
 }
 
-// The six properties of the energy group.
+inline constexpr auto Redraw = &TDbWall::UpdateAssocObjectGraphics;
+
 template <class Interface, class Entity>
 class WallWrapper : public EntityWrapper<Interface, Entity> {
  public:
+  PROPERTY(LayoutRotation, LayoutRotation());
+  PROPERTY(Elevation, Number(&TDbWall::GetElevation, &TDbWall::SetElevation).Then(Redraw));
+  PROPERTY(LeftWidth, Number(SideWidth(TWallData::kLeft)).Then(Redraw));
+  PROPERTY(RightWidth, Number(SideWidth(TWallData::kRight)).Then(Redraw));
+  READONLY(IsArc, Choice(WallFormTexts, IsArc));
+  PROPERTY(ShadowType, ShadowType());
+
+  // The energy group.
   PROPERTY(Structure, Construction(WallTable));
   READONLY(AreaRatio, Number(&TDbWall::GetAreaIndex));
   READONLY(Conductivity, Number(QueryWallUValue));
