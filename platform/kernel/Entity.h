@@ -127,6 +127,7 @@ class TDbConfig : public AcDbObject {
   RX_DECLARE();
 
   FIELD(double, AxisLabelTextRatio, 1);
+  FIELD_AS(int, IsProWinSlabInsu, SetProWinSlabInsu, 1);  // the baffles of bay windows are insulated
 
   std::uint8_t circleTextStyle = 0;
 };

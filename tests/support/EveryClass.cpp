@@ -17,6 +17,8 @@ const Exception kExceptions[] = {
     {"ComFloorRect", {"LayoutRotation"}, {kReadsErased}},
     {"ComSheet", {"CellRowIndex", "CellColIndex", "RowIndex", "ColIndex"}, {kReadsNothing}},
     {"ComSheet", {"CellLineWrap"}, {kListOnlyOffers}},
+    {"ComCurtainWall", {"RowHeight"}, {kUnreadableWhenNew, kReadsNothing, kWritesNothing}},
+    {"ComCurtainWall", {"ColWidth"}, {kReadsNothing, kWritesNothing}},
     {"ComApron", {"LayoutRotation", "Vertex"}, {kReadsErased}},
     {"ComRectStair", {"HasOutHandRail"}, {kListOnlyOffers}},
     {"ComCurveMesh", {"LayoutRotation", "ViewType", "Vertex"}, {kReadsErased}},
