@@ -24,7 +24,7 @@ HRESULT Divide(Stair& stair, int stepsInFlight, double stepHeight) {
 }
 
 HRESULT SetStepsInFlight(Stair& stair, int steps) {
-  return steps < kFewestInFlight ? kRefused : Divide(stair, steps, GetStairHeight(stair) / (kFlights * steps));
+  return TooFewForAFlight(steps) ? kRefused : Divide(stair, steps, GetStairHeight(stair) / (kFlights * steps));
 }
 
 // Steps that do not go into three equal flights are dropped.
@@ -35,12 +35,12 @@ int NearestStepsInFlight(double height, double stepHeight) {
 // Unlike the other stairs, this one ignores a height or a step height that gives too few steps.
 HRESULT SetStairHeight(Stair& stair, double height) {
   const int steps = NearestStepsInFlight(height, stair.GetStepHeight());
-  return steps < kFewestInFlight ? kIgnored : Divide(stair, steps, height / steps / kFlights);
+  return TooFewForAFlight(steps) ? kIgnored : Divide(stair, steps, height / steps / kFlights);
 }
 
 HRESULT SetStepHeight(Stair& stair, double stepHeight) {
   const int steps = NearestStepsInFlight(GetStairHeight(stair), stepHeight);
-  return steps < kFewestInFlight ? kIgnored : SetStepsInFlight(stair, steps);
+  return TooFewForAFlight(steps) ? kIgnored : SetStepsInFlight(stair, steps);
 }
 
 // ---- Rails

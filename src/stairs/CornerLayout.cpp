@@ -26,6 +26,9 @@ std::optional<double> HalveLanding(double landing, double least, int& steps, dou
   return both / 2;
 }
 
+// The flight across the well.
+Place Opposite(Place flight) { return std::array{kThree, kFour, kOne, kTwo}[flight]; }
+
 double Rounded(double number, int decimals) { return ParseNumber(FormatFixed(number, decimals)).value; }
 
 void RaiseAll(std::span<double> sizes, double least) {
@@ -38,7 +41,6 @@ void RaiseAll(std::span<double> sizes, double least) {
 
 int CornerLayout::Total() const { return std::accumulate(steps.begin(), steps.begin() + FlightsInUse(), 0); }
 
-// An edit keeps the height that the symmetry implies, even if the stored copies have gone astray.
 int CornerLayout::SymmetricTotal() const {
   CornerLayout implied = *this;
   implied.CopyCounts();
@@ -72,7 +74,7 @@ bool CornerLayout::SetHeight(double height) {
 
 // As above, but the rest is spread further where the symmetry allows it.
 bool CornerLayout::SetStepHeight(double nearStepHeight) {
-  const double height = SymmetricHeight();
+  const double height = CalcStairHeight();
   const auto division = DivideBy(height, nearStepHeight, FlightsInUse() * kFewestInFlight);
   if (!division) return false;
   const int each = division->steps / FlightsInUse(), rest = division->steps % FlightsInUse();
@@ -93,12 +95,12 @@ bool CornerLayout::SetStepHeight(double nearStepHeight) {
 
 // The first two flights round the new step height to so many decimals.
 bool CornerLayout::SetSteps(Place flight, int count, int decimals) {
-  if (count < kFewestInFlight) return false;
-  const double height = SymmetricHeight();
+  if (TooFewForAFlight(count)) return false;
+  const double height = CalcStairHeight();
   steps[flight] = count;
   if (!Has(flight)) return true;
 
-  const auto twin = static_cast<Place>((flight + 2) % 4);
+  const Place twin = Opposite(flight);
   if (IsCopy(flight) || IsCopy(twin)) steps[twin] = count;
   if (flight == kOne) {
     CopyCounts();
@@ -115,7 +117,7 @@ bool CornerLayout::SetSteps(Place flight, int count, int decimals) {
 // Another number of flights makes the stair symmetric.
 void CornerLayout::SetFlightCount(int count) {
   if (count == flights) return;
-  const double height = SymmetricHeight();
+  const double height = CalcStairHeight();
   if (count > FlightsInUse()) {
     AddFlights(count);
   } else {
@@ -149,7 +151,7 @@ void CornerLayout::RemoveFlights(int count) {
 }
 
 void CornerLayout::SetSymmetric(bool on) {
-  const double height = SymmetricHeight();
+  const double height = CalcStairHeight();
   symmetric = on;
   if (!IsCopy(kThree)) return;
   CopyCounts();

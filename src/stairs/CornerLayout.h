@@ -47,7 +47,8 @@ struct CornerLayout {
 
   int Total() const;
   int SymmetricTotal() const;
-  double SymmetricHeight() const { return stepHeight * SymmetricTotal(); }
+  // The height that an edit keeps: the one that the symmetry implies, even if the stored copies have gone astray.
+  double CalcStairHeight() const { return stepHeight * SymmetricTotal(); }
   void CopyCounts();
   void CopyWidths();
   void AddFlights(int count);

@@ -18,7 +18,7 @@ class Redivision {
  public:
   // Keeps the step height as nearly as whole steps allow.
   static constexpr auto StairHeight() {
-    return Number(Height, [](auto& stair, double height) {
+    return Number(CalcStairHeight, [](auto& stair, double height) {
       RETURN_UNLESS_OK(Adopt(stair, DivideBy(height, stair.GetStepHeight(), Flights::kFewest)));
       if constexpr (requires { Flights::SetHeight(stair, height); }) Flights::SetHeight(stair, height);
       return S_OK;
@@ -27,20 +27,22 @@ class Redivision {
 
   // Keeps the stair's height, so what is stored is the nearest step height that divides it evenly.
   static constexpr auto StepHeight() {
-    return Number(
-        [](const auto& stair) { return stair.GetStepHeight(); },
-        [](auto& stair, double step) { return Adopt(stair, DivideBy(Height(stair), step, Flights::kFewest)); });
+    return Number([](const auto& stair) { return stair.GetStepHeight(); },
+                  [](auto& stair, double step) {
+                    return Adopt(stair, DivideBy(CalcStairHeight(stair), step, Flights::kFewest));
+                  });
   }
 
   // Keeps the stair's height.
   static constexpr auto StepCount() {
-    return Number(
-        [](const auto& stair) -> int { return Flights::Total(stair); },
-        [](auto& stair, int steps) { return Adopt(stair, DivideInto(Height(stair), steps, Flights::kFewest)); });
+    return Number([](const auto& stair) -> int { return Flights::Total(stair); },
+                  [](auto& stair, int steps) {
+                    return Adopt(stair, DivideInto(CalcStairHeight(stair), steps, Flights::kFewest));
+                  });
   }
 
  private:
-  static constexpr auto Height = [](const auto& stair) {
+  static constexpr auto CalcStairHeight = [](const auto& stair) {
     if constexpr (requires { Flights::Height(stair); }) {
       return Flights::Height(stair);
     } else {
