@@ -40,6 +40,12 @@ TEST_F(ParallelStair, NoCountWrapsInTheKernelsByte) {
                          {"SectStepNum", 0, "0"}});
 }
 
+TEST_F(ParallelStair, AHeightThatOverflowsIsNotRedivided) {
+  Edit([](TDbParallelStair& stair) { stair.SetStepHeight(1e308); });
+  ExpectOutcomes(*this, {{"StepTotalNum", 30, kRefusal}, {"StepHeight", 150, kRefusal}});
+  EXPECT_EQ(Number("StepHeight"), 1e308);
+}
+
 TEST_F(ParallelStair, EachPropertyHasItsOwnAnswerToAThirdText) {
   Set({{"RailMake", "有"}, {"LeftBeam", "有"}, {"HasOutRail", "有"}, {"StartSide", "两边"}, {"StairFlag", "顶层"}});
   EXPECT_EQ(Kernel().StairOptionFlags, 0x240000U);
@@ -270,6 +276,8 @@ TEST_F(TriangularStair, IgnoresTooFewStepsAndRefusesTooMany) {
   EXPECT_EQ(ReadAll({"StepNum1", "StepHeight", "SectStepNum"}), "6 200 6");
   Set({{"StairHeight", 1500}});
   EXPECT_EQ(ReadAll({"StepNum1", "StepHeight", "SectStepNum"}), "2 250 4");
+  Edit([](TDbTriangleStair& stair) { stair.SetStepHeight(1e308); });  // the stair's height overflows
+  EXPECT_EQ(Write("StepNum1", 10), kRefusal);
 }
 
 TEST_F(TriangularStair, RailsAndLanding) {

@@ -57,6 +57,31 @@ TEST_F(RectCornerStair, OnlyTheFirstTwoFlightsRoundTheStepHeight) {
   EXPECT_EQ(Number("StepHeight"), 4500.0 / 28);
 }
 
+TEST_F(RectCornerStair, RefusesACountWhoseStepHeightRoundsToNothing) {
+  Start(3, false);
+  Edit([](Stair& stair) { stair.SetStepHeight(0.01); });
+  ExpectOutcomes(*this, {{"StepNum1", 100, kRefusal}, {"StepNum2", 100, kRefusal}});
+  EXPECT_EQ(Steps() + ", " + Read("StepHeight"), "10 8 12 6, 0.01");
+  EXPECT_EQ(RoundTrip("StepNum3", 100), "100");
+}
+
+TEST_F(RectCornerStair, AHeightThatOverflowsIsNotRedivided) {
+  Edit([](Stair& stair) { stair.SetStepHeight(1e308); });
+  ExpectOutcomes(*this, {{"StepNum1", 9, kRefusal},
+                         {"StepNum3", 9, kRefusal},
+                         {"StairNum", "共两跑", kRefusal},
+                         {"IsSmmetry", "是", kRefusal}});
+  EXPECT_EQ(Number("StepHeight"), 1e308);
+}
+
+TEST_F(RectCornerStair, AnEditKeepsTheHeightThatTheSymmetryImplies) {
+  Start(3, true);
+  Edit([](Stair& stair) { stair.SetStepNum3(12); });
+  EXPECT_EQ(Read("StairHeight"), "4500");
+  Set({{"StepNum3", 11}});
+  EXPECT_EQ(Steps() + ", " + Read("StairHeight"), "11 8 11 6, 4200");
+}
+
 TEST_F(RectCornerStairInMetres, RoundsAndBoundsInMillimetres) {
   Set({{"StairHeight", 4.5}, {"StepNum1", 11}});
   EXPECT_EQ(Read("StepHeight"), "0.14516");
