@@ -1,6 +1,7 @@
 // Angles, drawing units and the geometric tolerance.
 #pragma once
 
+#include <cmath>
 #include <numbers>
 
 #include "kernel/Services.h"
@@ -22,5 +23,7 @@ inline double ToMetres(double quantity, int dimensions = 1) {
 }
 
 inline bool BelowTolerance(double length) { return length < LumGeLib::_DIST_SNAP; }
+inline bool AboveTolerance(double length) { return length > LumGeLib::_DIST_SNAP; }
+inline bool NearZero(double length) { return BelowTolerance(std::abs(length)); }
 
 }  // namespace orvane

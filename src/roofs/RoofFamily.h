@@ -7,9 +7,6 @@
 
 namespace orvane {
 
-inline bool AboveTolerance(double length) { return length > LumGeLib::_DIST_SNAP; }
-inline bool NearZero(double length) { return BelowTolerance(std::abs(length)); }
-
 // Guards. A roof looks at a value only once it has been opened. An overhang, unlike a size, may be 0.
 inline constexpr auto kBadSize = AfterOpen(std::not_fn(AboveTolerance));
 inline constexpr auto kBadOverhang =
