@@ -130,6 +130,8 @@ class TDbConfig : public AcDbObject {
   FIELD_AS(int, IsProWinSlabInsu, SetProWinSlabInsu, 1);  // the baffles of bay windows are insulated
 
   std::uint8_t circleTextStyle = 0;
+  double eleTriangleSize = 3, eleDotSize = 2;  // of elevation marks, as plotted
+  double text2BaseRatio = 0.3;
 };
 
 // The drawing's configuration, opened, for the caller to close; null when it has none.

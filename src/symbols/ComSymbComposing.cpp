@@ -1,0 +1,162 @@
+// The construction callout (做法标注). Its text stands at the end of the base line or on it, and then
+//
+//   base length = start gap + page width + end gap
+//
+// All four are negative for a line that runs to the left. The user sees and gives their magnitudes.
+#include "symbols/SymbolFamily.h"
+#include "symbols/TextWidth.h"
+
+namespace orvane {
+namespace {
+
+using namespace symbols;
+
+using Callout = TDbSymbComposing;
+
+constexpr auto kBaseLength = OnPaper(&Callout::GetTextBaseLen, &Callout::SetTextBaseLen);
+constexpr auto kPageWidth = OnPaper(&Callout::GetPageWidth, &Callout::SetPageWidth);
+constexpr auto kStartRatio = OfTextHeight(&Callout::GetDist2Line, &Callout::SetDist2Line);
+
+constexpr double kNegligible = 0.00001;
+
+// The value in the direction of `reference`. A reference of 0 counts as negative.
+double DirectedLike(double reference, double value) { return reference < kNegligible ? -value : value; }
+
+bool IsOnLine(const Callout& callout) { return !callout.IsSideText(); }
+double StartGap(const Callout& callout) { return callout.GetDist2Line(kOnPaper, kAsLength); }
+
+// ---- Lengths
+
+// The base line stays, and the gaps grow with the text.
+void SetHeight(Callout& callout, double height) {
+  const double oldHeight = callout.GetTextHeight();
+  callout.SetTextHeight(height);
+  if (!IsOnLine(callout) || std::abs(oldHeight) < kNegligible) return;
+  const double length = kBaseLength.Get(callout), gaps = length - kPageWidth.Get(callout);
+  kPageWidth.Set(callout, length - gaps * height / oldHeight);
+}
+
+// The gaps stay.
+void SetBaseLength(Callout& callout, double magnitude) {
+  const double oldLength = kBaseLength.Get(callout), width = kPageWidth.Get(callout);
+  const double length = DirectedLike(oldLength, magnitude);
+  kBaseLength.Set(callout, length);
+  if (IsOnLine(callout)) kPageWidth.Set(callout, width + (length - oldLength));
+}
+
+void SetPageWidth(Callout& callout, double magnitude) { kPageWidth.Set(callout, magnitude * callout.GetDistSymbol()); }
+
+// The text gives up what the gap gains.
+void SetStartRatio(Callout& callout, double magnitude) {
+  const double oldRatio = kStartRatio.Get(callout), ratio = DirectedLike(oldRatio, magnitude);
+  const double width = kPageWidth.Get(callout) - (ratio - oldRatio) * callout.GetTextHeight();
+  kStartRatio.Set(callout, ratio);
+  if (IsOnLine(callout)) kPageWidth.Set(callout, width);
+}
+
+// The end gap as a multiple of the text height. A text at the end of the line has none.
+std::wstring GetEndRatio(const Callout& callout) {
+  if (!IsOnLine(callout)) return {};
+  const double gap = kBaseLength.Get(callout) - kPageWidth.Get(callout) - StartGap(callout);
+  const double height = callout.GetTextHeight();
+  return FormatFixed(std::abs(height) < kNegligible ? 0 : std::abs(gap / height), 2);
+}
+
+HRESULT SetEndRatio(Callout& callout, TextView text) {
+  const auto [ratio, status] = ParseNumber(text);
+  if (FAILED(status) || !IsOnLine(callout)) return status;
+  const double room = kBaseLength.Get(callout) - StartGap(callout);
+  return kPageWidth.Set(callout, room - DirectedLike(room, ratio * callout.GetTextHeight()));
+}
+
+// ---- The text's side, type and alignment
+
+constexpr Choices TextSideTexts = Switch(L"文字在线端", L"文字在线上");  // at the end of the line, on the line
+
+// The line shrinks to a stub as long as the text is high.
+void MoveTextToEnd(Callout& callout) {
+  const bool wasOnLine = IsOnLine(callout);
+  callout.SetSideText(true);
+  const double stub = callout.GetTextHeight();
+  if (wasOnLine) kBaseLength.Set(callout, kBaseLength.Get(callout) > 0 ? stub : -stub);
+}
+
+// The line spans the text, with the start gap on both sides.
+void MoveTextOntoLine(Callout& callout) {
+  if (!IsOnLine(callout)) {
+    const double width = kPageWidth.Get(callout);
+    kBaseLength.Set(callout, width + 2 * StartGap(callout));
+    kPageWidth.Set(callout, width);
+  }
+  callout.SetSideText(false);
+}
+
+void SetTextSide(Callout& callout, bool atEnd) { atEnd ? MoveTextToEnd(callout) : MoveTextOntoLine(callout); }
+
+// A multi-line text keeps its page width. A single-line one has none to keep, and gets one that holds it.
+double MultiLineWidth(const Callout& callout) {
+  const double held = kPageWidth.Get(callout);
+  return held != 0 ? held : UnwrappedPageWidth(callout, callout.GetText()) * callout.GetDistSymbol();
+}
+
+using Alignment = TGGiExplodeDrawBase::TextAlignment;
+
+// Left, right. The codes are those of a multi-line text; a single-line text has its own two.
+constexpr Choices ComposingAlignTexts{{L"左对齐", Alignment::kLeft}, {L"右对齐", Alignment::kRight}};
+
+Alignment GetAlignment(const Callout& callout) {
+  const Alignment held = callout.GetAlignment();
+  if (held == Alignment::kMiddleLeft) return Alignment::kLeft;
+  return held == Alignment::kMiddleRight ? Alignment::kRight : held;
+}
+
+void SetAlignment(Callout& callout, Alignment side) {
+  const Alignment singleLine = side == Alignment::kLeft ? Alignment::kMiddleLeft : Alignment::kMiddleRight;
+  callout.SetAlignment(callout.IsText() ? singleLine : side);
+}
+
+}  // namespace
+
+class CComSymbComposing : public LayeredSymbolWrapper<IComSymbComposing, Callout> {
+ public:
+  PROPERTY(Height, Size(&Callout::GetTextHeight, SetHeight));
+  PROPERTY(Alignment, Choice(ComposingAlignTexts, GetAlignment, SetAlignment));
+  PROPERTY(Text, Text(&Callout::GetText, &Callout::SetText));
+  PROPERTY(TextSide, Choice(TextSideTexts, &Callout::IsSideText, SetTextSide).Then(&Callout::SetAlignBySymbol));
+  PROPERTY(ParagraphSpace, Ratio(OfTextHeight(&Callout::GetParagraphSpace, &Callout::SetParagraphSpace)));
+  PROPERTY(LineSpace, Ratio(OfTextHeight(&Callout::GetLineSpace, &Callout::SetLineSpace)));
+  PROPERTY(Text2BaseRatio, Ratio(kText2BaseRatio<Callout>));
+  PROPERTY(TextType, TextType(&Callout::IsText, kPageWidth, MultiLineWidth).Then(&Callout::SetAlignBySymbol));
+  PROPERTY(TextBaseLen, Size(Magnitude(kBaseLength.getter, SetBaseLength)));
+  PROPERTY(Dist2Line, Ratio(Magnitude(kStartRatio.getter, SetStartRatio)));
+  PROPERTY(PageWidth, Size(Magnitude(kPageWidth.getter, SetPageWidth)));
+  PROPERTY(Space, Text(GetEndRatio, SetEndRatio));
+  PROPERTY(CirPointSize, Size(&Callout::GetCirPointSize, &Callout::SetCirPointSize));
+
+  static Palette Describe() {
+    const Rows rows = {
+        {1, kText, L"字高"},
+        {13, kText, L"对齐方式", ComposingAlignTexts, kHidden},
+        {2, kText, L"文字样式", kTextStyles},
+        {3, kText, L"文字内容"},
+        {4, kText, L"文字位置", TextSideTexts},
+        {6, kAppearance, L"段距系数"},
+        {8, kAppearance, L"行距系数"},
+        {11, kAppearance, L"距基线系数", ShownWhen(IsOnLine)},
+        {9, kText, L"文字类型", TextTypeTexts, EditableUnless(IsOnLine)},
+        {12, kAppearance, L"线长"},
+        {16, kAppearance, L"起始距离系数"},
+        {10, kText, L"页宽", ShownUnless(IsOnLine), EditableUnless(&Callout::IsText)},
+        {14, kAppearance, L"末端距离系数", ShownWhen(IsOnLine)},
+        {7, kText, L"文字图层", kHidden},
+        {17, kText, L"文字颜色"},
+        {18, kAppearance, L"圆点大小", ShownWhen(&Callout::HasOtherPoint)},
+        {5, kUnmapped, L"布局转角"},
+    };
+    return {L"做法标注", rows, SymbolSettings({.editable = kEditableOnceOpen, .shown = kShownOnceOpen})};
+  }
+};
+
+OBJECT_ENTRY(ComSymbComposing, CComSymbComposing);
+
+}  // namespace orvane
