@@ -13,7 +13,7 @@ double Mm(double millimetres) { return DocGetCurMeterUnitDraw() ? millimetres / 
 
 AcDbObjectId StandardTextStyle() { return LumExport::GetTextStyleId(L"Standard", nullptr); }
 
-void TEntityBase::GetOutline(TGGePoly2D& outline, const AcGeVector3d& /*direction*/) const { outline = outline_; }
+void TEntityBase::GetOutline(TGGePoly2D& outline, AcGeVector3d& /*direction*/) const { outline = outline_; }
 
 void TEntityBase::SetOutline(const TGGePoly2D& outline, const AcGeVector3d& /*direction*/) {
   assertWriteEnabled();

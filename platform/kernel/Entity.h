@@ -72,8 +72,9 @@ class TEntityBase : public AcDbEntity {
   FIELD(double, PScale, Mm(100));
   FIELD(double, LayoutRotation, 0);
 
-  // The path or the boundary, as seen along `direction`. This kernel has only the plan view.
-  virtual void GetOutline(TGGePoly2D& outline, const AcGeVector3d& direction) const;
+  // The path or the boundary, as seen along `direction`. This kernel has only the plan view. An entity may answer with
+  // its own normal in `direction`.
+  virtual void GetOutline(TGGePoly2D& outline, AcGeVector3d& direction) const;
   virtual void SetOutline(const TGGePoly2D& outline, const AcGeVector3d& direction);
 
   // The layer on which the kernel would put the entity as it now is.

@@ -33,3 +33,13 @@ void TDbHandRail::SetStyle(TRailStyle style, AcDbObjectId /*section*/) {
   assertWriteEnabled();
   style_ = style;
 }
+
+void TDbHandRail::GetOutline(TGGePoly2D& outline, AcGeVector3d& normal) const {
+  TDbPolyPathEnt::GetOutline(outline, normal);
+  normal = normal_;
+}
+
+void TDbHandRail::SetOutline(const TGGePoly2D& outline, const AcGeVector3d& normal) {
+  TDbPolyPathEnt::SetOutline(outline, normal);
+  normal_ = normal;
+}

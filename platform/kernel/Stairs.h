@@ -167,8 +167,13 @@ class TDbHandRail : public TDbPolyPathEnt {
   // Only a custom style has a section of its own.
   void SetStyle(TRailStyle style, AcDbObjectId section);
 
+  // The path goes out and comes back with the normal of its plane.
+  void GetOutline(TGGePoly2D& outline, AcGeVector3d& normal) const override;
+  void SetOutline(const TGGePoly2D& outline, const AcGeVector3d& normal) override;
+
  private:
   TRailStyle style_ = kSquare;
+  AcGeVector3d normal_ = AcGeVector3d::kZAxis;
 };
 
 // Units arranged along a path.

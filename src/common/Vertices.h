@@ -6,19 +6,22 @@
 
 namespace orvane {
 
-inline TGGePoly2D OutlineOf(const TEntityBase& entity, const AcGeVector3d& direction = {}) {
+inline TGGePoly2D OutlineOf(const TEntityBase& entity, AcGeVector3d direction = {}) {
   TGGePoly2D outline;
   entity.GetOutline(outline, direction);
   return outline;
 }
 
-// Replaces one point of the outline. E_INVALIDARG if the outline has no such vertex.
+// Replaces one point of the outline, which goes back with the vector that it came with unless a direction is given.
+// E_INVALIDARG if the outline has no such vertex.
 inline HRESULT MoveVertex(TEntityBase& entity, int vertex, const TADSGePoint3d& point,
-                          const AcGeVector3d& direction = {}) {
-  TGGePoly2D outline = OutlineOf(entity);
+                          std::optional<AcGeVector3d> direction = {}) {
+  TGGePoly2D outline;
+  AcGeVector3d received{};
+  entity.GetOutline(outline, received);
   if (!outline[vertex]) return E_INVALIDARG;
   *outline[vertex] = point;
-  entity.SetOutline(outline, direction);
+  entity.SetOutline(outline, direction.value_or(received));
   return S_OK;
 }
 
@@ -42,7 +45,8 @@ struct PathVertices {
     return Point3dToAxPoint3d(*OutlineOf(path)[vertex])[element];
   }
 
-  HRESULT Set(TDbPathEntity& path, int vertex, int element, double value, const AcGeVector3d& direction = {}) const {
+  HRESULT Set(TDbPathEntity& path, int vertex, int element, double value,
+              std::optional<AcGeVector3d> direction = {}) const {
     if (element == coordinates) {
       const auto [angle, status] = Finite(ToRadians(value));
       if (SUCCEEDED(status)) path.SetSweepAngleAt(vertex, angle);

@@ -31,19 +31,6 @@ HRESULT SetThickness(TDbHandRail& rail, TextView text) {
   return status;
 }
 
-// An edited path keeps its normal.
-struct RailVertices : PathVertices {
-  HRESULT Set(TDbHandRail& rail, int vertex, int element, double value) const {
-    return PathVertices::Set(rail, vertex, element, value, rail.GetNormal().AsAcGeVector3d());
-  }
-};
-
-constexpr auto RailVertexAt(int vertex) {
-  return WriteOnlyPoint([vertex](TDbHandRail& rail, const TADSGePoint3d& point) {
-    return MoveVertex(rail, vertex, point, rail.GetNormal().AsAcGeVector3d());
-  });
-}
-
 }  // namespace
 
 class CComHandRail : public EntityWrapper<IComHandRail, TDbHandRail> {
@@ -54,7 +41,7 @@ class CComHandRail : public EntityWrapper<IComHandRail, TDbHandRail> {
   PROPERTY(Height, Number(&TDbHandRail::GetHeight, &TDbHandRail::SetHeight));
   PROPERTY(Thickness, Text(GetThickness, SetThickness));
   PROPERTY(Width, Number(&TDbHandRail::GetWidth, &TDbHandRail::SetWidth));
-  PROPERTY(Vertex, RailVertexAt(CurrentGroup(kVertex)).EvenIfErased());
+  PROPERTY(Vertex, VertexAt(CurrentGroup(kVertex)));
   PROPERTY(Alignment, Choice(kAlignments, &TDbHandRail::GetAlignment, &TDbHandRail::SetAlignment));
   PROPERTY(Shape, Choice(kShapes, &TDbHandRail::GetStyle, SetShape));
   PROPERTY(ShadowType, ShadowType());
@@ -67,7 +54,7 @@ class CComHandRail : public EntityWrapper<IComHandRail, TDbHandRail> {
         {1, kData, L"高度"},
         {7, kData, L"厚度", EditableWhen(IsSquare)},
         {2, kData, L"扶手宽度"},
-        {kVertex, kGeometry, L"顶点", ExpandedAs(RailVertices{})},
+        {kVertex, kGeometry, L"顶点", ExpandedAs(PathVertices{})},
         {5, kMisc, L"对齐方式", kAlignments},
         {6, kMisc, L"形状", kShapes},
         {dispid::kMaterial, kVisualization},

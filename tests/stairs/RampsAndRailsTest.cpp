@@ -80,6 +80,17 @@ TEST_F(HandRail, AVertexHasThreeCoordinatesAndAnAngle) {
   EXPECT_EQ(Element(3, 0).ToString(), "(empty)");
 }
 
+TEST_F(HandRail, AnEditedPathKeepsItsNormal) {
+  TGGePoly2D path;
+  AcGeVector3d normal;
+  Kernel().GetOutline(path, normal);
+  Edit([&](TDbHandRail& rail) { rail.SetOutline(path, {0, 1, 0}); });
+  EXPECT_EQ(SetElement(Find("Vertex"), 0, 50), S_OK);
+  Set({{"Vertex", Value::Point({1, 0, 3})}});
+  Kernel().GetOutline(path, normal);
+  EXPECT_EQ(std::tuple(normal.x, normal.y, normal.z), std::tuple(0, 1, 0));
+}
+
 TEST_F(PathArrangement, TheLeftAlignFlagMeansCentred) {
   Set({{"Alignment", "?"}, {"Width", -40}, {"ViewType", "关闭二维"}});
   EXPECT_EQ(ReadAll({"Alignment", "ViewType"}), "左边对齐 关闭二维");
