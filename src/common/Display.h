@@ -41,8 +41,13 @@ constexpr auto Views(auto has2D, auto has3D) {
                                  : has3D.Get(entity) ? kAllViews
                                                      : kWithout3D; },
       [=](auto& entity, View view) {
-        has2D.Set(entity, view != kWithout2D);
-        has3D.Set(entity, view != kWithout3D);
+        if (view == kAllViews) {
+          has2D.Set(entity, true);
+          has3D.Set(entity, true);
+        } else {
+          has3D.Set(entity, view == kWithout2D);
+          has2D.Set(entity, view == kWithout3D);
+        }
       });
 }
 
