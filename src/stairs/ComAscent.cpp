@@ -7,10 +7,10 @@
 namespace orvane {
 namespace {
 
-enum Side { kLeft, kRight };
+using namespace stairs;
 
-constexpr Choices kStrips = stairs::ExactCookies(kHaveNone);
-constexpr Choices kAligned = stairs::ExactCookies(kYesNo);
+constexpr Choices kStrips = ExactCookies(kHaveNone);
+constexpr Choices kAligned = ExactCookies(kYesNo);
 
 constexpr auto AlignedOn(Side side) {
   return Access([side](const TDbAscent& ramp) { return ramp.IsAligned(side); },
@@ -23,8 +23,8 @@ class CComAscent : public EntityWrapper<IComAscent, TDbAscent> {
  public:
   PROPERTY(Elevation, Number(&TDbAscent::GetElevation, &TDbAscent::SetElevation));
   PROPERTY(HasSlant, Choice(kStrips, &TDbAscent::HasSlant, &TDbAscent::SetSlant));
-  PROPERTY(Alignment_Right, Choice(kAligned, AlignedOn(kRight)));
-  PROPERTY(Alignment_Left, Choice(kAligned, AlignedOn(kLeft)));
+  PROPERTY(Alignment_Right, Choice(kAligned, AlignedOn(kRightSide)));
+  PROPERTY(Alignment_Left, Choice(kAligned, AlignedOn(kLeftSide)));
   PROPERTY(Width, Number(&TDbAscent::GetWidth, &TDbAscent::SetWidth));
   PROPERTY(Height, Number(&TDbAscent::GetHeight, &TDbAscent::SetHeight));
   PROPERTY(Length, Number(&TDbAscent::GetLength, &TDbAscent::SetLength));

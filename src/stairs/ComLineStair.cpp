@@ -23,11 +23,9 @@ void SetView(TDbLineStair& flight, int view) {
   if (view >= kAllViews && view <= kWithout2D) flight.SetHas3D(view != kWithout3D);
 }
 
-bool WithinTolerance(double width) { return width <= LumGeLib::_DIST_SNAP; }
-
 // Unlike the other stairs, this one refuses both bounds themselves.
 bool LeavesBeamRange(const TDbLineStair& flight, double width) {
-  return WithinTolerance(width) || width >= flight.GetStairWidth() / 2;
+  return !AboveTolerance(width) || width >= flight.GetStairWidth() / 2;
 }
 
 }  // namespace
@@ -38,8 +36,8 @@ class CComLineStair : public FlightWrapper<IComLineStair, TDbLineStair> {
   PROPERTY(Rotation, Angle(&TDbLineStair::GetRotation, &TDbLineStair::SetRotation));
   PROPERTY(StairHeight, FlightHeight().Refusing(BelowTolerance));
   PROPERTY(StairWidth, Number(&TDbLineStair::GetStairWidth, &TDbLineStair::SetStairWidth).Refusing(BelowTolerance));
-  PROPERTY(StepWidth,
-           Number(&TDbLineStair::GetStepWidth, &TDbLineStair::SetStepWidth).Refusing(AfterOpen(WithinTolerance)));
+  PROPERTY(StepWidth, Number(&TDbLineStair::GetStepWidth, &TDbLineStair::SetStepWidth)
+                          .Refusing(AfterOpen(std::not_fn(AboveTolerance))));
   PROPERTY(BeamThickness, BeamWidth().Refusing(LeavesBeamRange));
   PROPERTY(LayoutRotation, LayoutRotation());
   PROPERTY(ViewCtrl, Number(GetView, SetView));

@@ -44,9 +44,12 @@ struct DerivedCount {
   static void SetHeight(TDbMultiStair& stair, double height) { stair.SetStairHeight(height); }
 };
 
-bool TooNarrow(double width) { return width <= Millimetres(300); }
+constexpr double kLeastWidth = 300;  // millimetres
+constexpr double kLowestCut = 0.3;   // of a step's height
+
+bool TooNarrow(double width) { return width <= Millimetres(kLeastWidth); }
 bool BeyondTheEdge(double distance) { return distance < -LumGeLib::_DIST_SNAP; }
-bool TooLowToCut(const TDbMultiStair& stair, double height) { return height <= 0.3 * stair.GetStepHeight(); }
+bool TooLowToCut(const TDbMultiStair& stair, double height) { return height <= kLowestCut * stair.GetStepHeight(); }
 bool IsNoStep(const TDbMultiStair& stair, int step) { return step < 1 || step > stair.GetTotalStepNum(); }
 
 }  // namespace

@@ -55,10 +55,7 @@ constexpr auto SideBeam(SolidPart beam) {
   });
 }
 
-inline bool HasBeam(const TDbStair& flight) {
-  constexpr int kLeftSide = 0, kRightSide = 1;
-  return flight.GetSideBeam(kLeftSide) || flight.GetSideBeam(kRightSide);
-}
+inline bool HasBeam(const TDbStair& flight) { return flight.GetSideBeam(kLeftSide) || flight.GetSideBeam(kRightSide); }
 
 constexpr auto BeamWidth() { return Number(&TDbStair::GetBeamThick, &TDbStair::SetBeamThick); }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/Forms.h"
+#include "stairs/common/ValueLists.h"
 
 namespace orvane::stairs {
 
@@ -17,12 +18,8 @@ enum Option : unsigned {
   kInnerBeam = 0x200000,
 };
 
-// The bits of the word under a mask. A write leaves the other bits as they are.
-constexpr auto OptionBits(unsigned mask) {
-  return Access(
-      [mask](const auto& stair) -> unsigned { return stair.StairOptionFlags & mask; },
-      [mask](auto& stair, unsigned bits) { stair.StairOptionFlags = (stair.StairOptionFlags & ~mask) | bits; });
-}
+inline constexpr auto kOptionWord = Access([](const auto& stair) { return stair.StairOptionFlags; },
+                                           [](auto& stair, unsigned options) { stair.StairOptionFlags = options; });
 
 // A test of a stair: whether any of the bits is set.
 constexpr auto HasOption(unsigned mask) {
@@ -30,9 +27,7 @@ constexpr auto HasOption(unsigned mask) {
 }
 
 // One bit as a switch.
-constexpr auto OptionBit(unsigned bit) {
-  return Access(HasOption(bit), [bit](auto& stair, bool on) { return OptionBits(bit).Set(stair, on ? bit : 0); });
-}
+constexpr auto OptionBit(unsigned bit) { return Bit(bit, kOptionWord); }
 
 inline constexpr auto HasSideBeam = HasOption(kInnerBeam | kOuterBeam);
 
@@ -44,6 +39,17 @@ inline constexpr Choices AlongWallTexts{
     AnyOther(L"不靠墙"),
 };
 
-constexpr auto AlongWall() { return Choice(AlongWallTexts, OptionBits(kAlongLeftWall | kAlongRightWall)); }
+void SetStairAlongWallFlag(auto& stair, Side side, bool on) {
+  OptionBit(side == kLeftSide ? kAlongLeftWall : kAlongRightWall).Set(stair, on);
+}
+
+constexpr auto AlongWall() {
+  const auto get = [](const auto& stair) { return stair.StairOptionFlags & (kAlongLeftWall | kAlongRightWall); };
+  const auto set = [](auto& stair, unsigned walls) {
+    SetStairAlongWallFlag(stair, kLeftSide, walls & kAlongLeftWall);
+    SetStairAlongWallFlag(stair, kRightSide, walls & kAlongRightWall);
+  };
+  return Choice(AlongWallTexts, get, set);
+}
 
 }  // namespace orvane::stairs

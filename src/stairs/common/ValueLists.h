@@ -5,6 +5,9 @@
 
 namespace orvane::stairs {
 
+// As the kernel numbers the two sides of a flight or a ramp.
+enum Side { kLeftSide, kRightSide };
+
 enum FloorPosition { kFirstFloor, kMiddleFloor, kTopFloor };
 
 inline constexpr Choices FloorPositionTexts{
