@@ -10,6 +10,19 @@ using ScissorStair = EntityTest<TDbCrossStair>;
 using Escalator = EntityTest<TDbAutoStair>;
 using EscalatorInMetres = MetreTest<TDbAutoStair>;
 
+using OwnScheme = DrawingTest;
+
+TEST_F(OwnScheme, NeitherTextsNorTheViewCodeAreNarrowed) {
+  for (const AcRxClass* each : {TDbMultiStair::desc(), TDbCrossStair::desc(), TDbAutoStair::desc()}) {
+    SCOPED_TRACE(client::CoclassOf(*each));
+    const std::initializer_list<Attempt> attempts = {
+        {"TextUp", "위로 ⬆", "위로 ⬆"}, {"TextDown", "아래 ⬇", "아래 ⬇"}, {"ViewCtrl", 255, "255"},
+        {"ViewCtrl", 256, kRefusal},    {"ViewCtrl", -1, kRefusal},
+    };
+    ExpectOutcomes(Probe(*each, drawing), attempts);
+  }
+}
+
 TEST_F(MultiStair, EachSwitchHasItsBit) {
   const std::tuple<const char*, const char*, unsigned> switches[] = {
       {"OnGround", "是", 0x1},         {"AsAscent", "是", 0x2},           {"HasSlant", "有", 0x4},
@@ -31,8 +44,8 @@ TEST_F(MultiStair, RefusesSomeValuesAndIgnoresOthers) {
       {"StairWidth", 0, kRefusal},      {"StairWidth", 300, "1200"}, {"BeamThickness", 600, "600"},
       {"BeamThickness", 601, kRefusal}, {"RailDist", 0, "0"},        {"RailDist", -1, kRefusal},
       {"SectHeight", 45, "1050"},       {"SectHeight", 46, "46"},    {"SectStepNum", 20, "20"},
-      {"SectStepNum", 21, "20"},        {"SectStepNum", 0, "20"},    {"ViewCtrl", 256, kRefusal},
-      {"StepNum", 256, kRefusal},       {"StepNum", 255, "255"},
+      {"SectStepNum", 21, "20"},        {"SectStepNum", 0, "20"},    {"StepNum", 256, kRefusal},
+      {"StepNum", 255, "255"},
   };
   ExpectOutcomes(*this, attempts);
 }
@@ -125,6 +138,9 @@ TEST_F(Escalator, OnlyAFlatWalkTakesATotalLength) {
   EXPECT_EQ(RoundTrip("AutoStairTotalLen", 12000), "12000");
   EXPECT_EQ(Kernel().GetSlopeLength(), 10000);
   EXPECT_EQ(LockedRows(), "AutoStairTotalWidth StairFlag StepLayer");
+  Set({{"PlatLength", 1e308}});
+  EXPECT_EQ(Write("AutoStairTotalLen", 12000), "E_INVALIDARG") << "what the landings leave overflows";
+  EXPECT_EQ(Kernel().GetSlopeLength(), 10000);
 }
 
 TEST_F(Escalator, RowsAndLists) {
