@@ -16,7 +16,7 @@ constexpr Choices OpeningShadingTexts = SwitchByPosition(L"有", L"无");  // pr
 constexpr auto DataBit(TOpeningData::DataFlag bit) { return Bit(bit, &TDbOpening::OpeningDataFlags); }
 constexpr auto EntityBit(TDbOpening::Flag bit) { return Bit(bit, &TDbOpening::OpeningFlags); }
 
-bool IsNegative(double length) { return length < -LumGeLib::_DIST_SNAP; }
+bool BelowMinusTolerance(double length) { return length < -LumGeLib::_DIST_SNAP; }
 
 // ---- Kind and geometry
 
@@ -121,7 +121,7 @@ class CComOpening : public OpeningWrapper<IComOpening, TDbOpening> {
   PROPERTY(UpLevel, Choice(OpeningYesNoTexts, DataBit(Entity::kOnUpperLevel)).Then(CloseAndClip));
   PROPERTY(IsHigh, Choice(OpeningYesNoTexts, &Entity::IsHigh, &Entity::SetHigh).Then(CloseAndClip));
   PROPERTY(DoorLine, Number(GetDoorLine, SetDoorLine).Then(CloseAndClip));
-  PROPERTY(LineOffsetDist, Number(&Entity::GetDoorLineOffsetDist, SetLineOffset).Refusing(IsNegative));
+  PROPERTY(LineOffsetDist, Number(&Entity::GetDoorLineOffsetDist, SetLineOffset).Refusing(BelowMinusTolerance));
 
   PROPERTY(Label, Text(&Entity::Label).Then(CloseAndClip));
   PROPERTY(TextHeight, Size(&Entity::TextHeight));
@@ -132,16 +132,17 @@ class CComOpening : public OpeningWrapper<IComOpening, TDbOpening> {
   PROPERTY(SlotExt, Distance(CasingSize(&Entity::CasingExtension)));
   PROPERTY(SlotWidth, Size(CasingSize(&Entity::CasingWidth)));
   PROPERTY(SlotMaterial, Choice(SlotMaterialTexts, &Entity::GetSlotMaterial, &Entity::SetSlotMaterial));
-  PROPERTY(SlotInsuThick, Number(&Entity::GetSlotInsulateThick, &Entity::SetSlotInsulateThick).Refusing(IsNegative));
+  PROPERTY(SlotInsuThick,
+           Number(&Entity::GetSlotInsulateThick, &Entity::SetSlotInsulateThick).Refusing(BelowMinusTolerance));
   PROPERTY(SlotInsuCap, Choice(OpeningPresenceTexts, &Entity::HasSlotInsulateCap, &Entity::SetSlotInsulateCap));
 
   PROPERTY(ProStyle, Choice(BayStyleTexts, GetBayStyle, SetBayStyle).Then(CloseAndClip));
-  PROPERTY(BayThick, Distance(GetSillExtension, SetSillExtension).Refusing(IsNegative));
+  PROPERTY(BayThick, Distance(GetSillExtension, SetSillExtension).Refusing(BelowMinusTolerance));
   PROPERTY(LeftSlab, Choice(OpeningPresenceTexts, Baffle(Entity::kLeftBaffle)).Then(CloseAndClip));
   PROPERTY(RightSlab, Choice(OpeningPresenceTexts, Baffle(Entity::kRightBaffle)).Then(CloseAndClip));
   PROPERTY(ProWinSlabWidth, Size(&Entity::BaffleThickness));
   PROPERTY(ProWinSlabInsuThick,
-           Number(&Entity::GetProWinSlabInsuThick, &Entity::SetProWinSlabInsuThick).Refusing(IsNegative));
+           Number(&Entity::GetProWinSlabInsuThick, &Entity::SetProWinSlabInsuThick).Refusing(BelowMinusTolerance));
 
   PROPERTY(Structure, Construction(OpeningTable).Then(CloseAndClip));
   PROPERTY(ExtShading, Choice(OpeningShadingTexts, DataBit(Entity::kShaded)).Then(CloseAndClip));
