@@ -56,6 +56,20 @@ TEST_F(CurtainWall, AGridWithoutItsSizesIsRefused) {
   EXPECT_EQ(Kernel().RowHeights.Length(), 0);
 }
 
+// Undo needs the wrapper's own announcement: a kernel setter's comes too late for the lists, or not at all.
+TEST_F(CurtainWall, ChangesToTheGridAreAnnouncedByTheWrapper) {
+  constexpr long kOwn = 1, kTheKernels = 1;
+  const auto announced = [] { return std::exchange(host::state.writesAnnounced, 0); };
+  announced();
+  SetElement(kRows, 0, 1000);
+  EXPECT_EQ(announced(), kOwn);
+  for (const auto& [name, value] :
+       {std::pair<const char*, Value>{"RowAverage", "否"}, {"ColAverage", "否"}, {"Height", 4000}}) {
+    Set({{name, value}});
+    EXPECT_EQ(announced(), kOwn + kTheKernels) << name;
+  }
+}
+
 TEST_F(CurtainWall, RadiusAlwaysGivesTheMinorArc) {
   EXPECT_EQ(RoundTrip("Radius", 2500), "0");
   EXPECT_EQ(Calls() + Shown("Radius"), "no");
