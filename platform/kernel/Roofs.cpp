@@ -9,6 +9,7 @@ KERNEL_ENTITY(TDbMountRoof, TDbPolyPathEnt, ComMountRoof);
 KERNEL_ENTITY(TDbDormer, TDbEntity, ComDormer);
 
 constexpr double kUsualSlope = std::numbers::pi / 6;
+constexpr double kUprightSlack = 0.001;
 
 TSlopeRoof::TSlopeRoof() {
   TGGeRectAngle({Mm(4500), Mm(3000), Mm(3000)}, Mm(9000), Mm(6000)).AsPoly2D(outline_);
@@ -51,7 +52,7 @@ int TDbDualSlopeRoof::CalAngle(double& left, double& right) const {
 // Over a gable the ridge runs out to the overhangs; otherwise the two hips shorten it.
 double TDbMountRoof::GetTopLength() const {
   const double hipHeight = GetRoofHeight() - GetMountHeight();
-  const bool gabled = std::abs(hipHeight) < LumGeLib::_DIST_SNAP || std::abs(std::cos(GetSlopeAngle2())) < 0.001;
-  if (gabled) return GetLength() + 2 * GetMountLen();
+  const bool upright = std::abs(std::cos(GetSlopeAngle2())) < kUprightSlack;
+  if (upright || std::abs(hipHeight) < LumGeLib::_DIST_SNAP) return GetLength() + 2 * GetMountLen();
   return std::max(0.0, GetLength() - 2 * hipHeight / std::tan(GetSlopeAngle2()));
 }
