@@ -115,6 +115,13 @@ struct ExpandedAs {
   Groups groups;
 };
 
+// The getter of a property whose values go out through the expander alone. It has no need of the entity.
+inline HRESULT EmptyPropertyAccessor(VARIANT* value) {
+  if (!value) return E_POINTER;
+  VariantInit(value);
+  return S_OK;
+}
+
 // ---- The description, with the entity's type taken out so that one set of handlers serves every class.
 
 // A function of the open entity, or of nothing.

@@ -69,11 +69,7 @@ class CComCurtainWall : public WallWrapper<IComCurtainWall, TDbCurtainWall> {
   STDMETHODIMP get_RowHeight(VARIANT* value) override { return value ? E_NOTIMPL : E_POINTER; }
   STDMETHODIMP put_RowHeight(VARIANT /*value*/) override { return E_NOTIMPL; }
   STDMETHODIMP put_ColWidth(VARIANT /*value*/) override { return S_OK; }
-  STDMETHODIMP get_ColWidth(VARIANT* value) override {
-    if (!value) return E_POINTER;
-    VariantInit(value);
-    return S_OK;
-  }
+  STDMETHODIMP get_ColWidth(VARIANT* value) override { return EmptyPropertyAccessor(value); }
 
   // This expander needs its entity at other times than the shared one: for the grid always, for any other dispid
   // only to tell the grouping.

@@ -82,13 +82,7 @@ class PolyMeshWrapper : public SweptWrapper<Interface, Entity> {
   READONLY(SectionNum, Number(&Entity::GetShapeNum).EvenIfErased());
   PROPERTY(Vertex, SolidVertexAt(this->CurrentGroup(kPathVertex)).EvenIfErased());
 
-  // The sections go out through the expander alone, so this getter has no need of the entity.
-  STDMETHODIMP get_Section(VARIANT* value) override {
-    if (!value) return E_POINTER;
-    VariantInit(value);
-    return S_OK;
-  }
-
+  STDMETHODIMP get_Section(VARIANT* value) override { return EmptyPropertyAccessor(value); }
   STDMETHODIMP put_Section(VARIANT base) override { return this->Put(BaseAt(this->CurrentGroup(kSection)), base); }
 
   static PaletteOf<Entity> Describe() {

@@ -83,7 +83,8 @@ TYPED_TEST(SweptSolid, OnlyTheBasePointOfASectionCanBeEdited) {
 
   this->Erase();
   long count = 0;
-  EXPECT_EQ(this->template As<IOPMPropertyExpander>()->GetGroupCount(kSection, &count), E_ACCESSDENIED);
+  for (const DISPID dispid : {kVertex, kSection})
+    EXPECT_EQ(this->template As<IOPMPropertyExpander>()->GetGroupCount(dispid, &count), E_ACCESSDENIED);
 }
 
 TYPED_TEST(SweptSolid, TheCurrentSectionMovesInItsPlane) {
