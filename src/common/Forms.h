@@ -37,6 +37,10 @@ struct Text {
   static Result<const wchar_t*> Decode(BSTR text) { return TextView(text).c_str(); }
 };
 
+struct TextUnlessNull : Text {
+  static Result<const wchar_t*> Decode(BSTR text) { return text ? Text::Decode(text) : kKeepValue; }
+};
+
 struct Choice {
   HRESULT Encode(int code, BSTR* out) const {
     const auto [text, status] = list->TextOf(code);
@@ -107,6 +111,9 @@ constexpr auto CubicMetres(auto volume) {
 
 // A text, unchanged. A setter receives it as a `const wchar_t*` that is never null; a rule takes a TextView.
 constexpr auto Text(auto... access) { return MakeForm(codecs::Text{}, access...); }
+
+// Likewise, but a null text leaves the value as it is; only an empty one empties it.
+constexpr auto TextUnlessNull(auto... access) { return MakeForm(codecs::TextUnlessNull{}, access...); }
 
 // A kernel code or flag that travels as a text of the list. The form refers to the list, so give the list a name.
 constexpr auto Choice(const Choices& list, auto... access) { return MakeForm(codecs::Choice{&list}, access...); }

@@ -59,13 +59,6 @@ void SetOnGround(TDbCornerWin& window, bool on) {
 
 bool HasFixedSill(const TDbCornerWin& window) { return IsProtruding(window) && IsOnGround(window); }
 
-// ---- The label
-
-// A null text leaves the label as it is; only an empty one empties it.
-struct LabelText : codecs::Text {
-  static Result<const wchar_t*> Decode(BSTR text) { return text ? Text::Decode(text) : kKeepValue; }
-};
-
 }  // namespace
 
 class CComCornerWin : public OpeningWrapper<IComCornerWin, TDbCornerWin> {
@@ -91,7 +84,7 @@ class CComCornerWin : public OpeningWrapper<IComCornerWin, TDbCornerWin> {
   PROPERTY(ProWinSlabWidth, Distance(&Entity::BaffleThickness));
   PROPERTY(ProWinSlabInsuThick, Distance(&Entity::GetProWinSlabInsuThick, &Entity::SetProWinSlabInsuThick));
 
-  PROPERTY(Label, MakeForm(LabelText{}, &Entity::Label).Then(CloseAndClip));
+  PROPERTY(Label, TextUnlessNull(&Entity::Label).Then(CloseAndClip));
   PROPERTY(TextAngle, Angle(&Entity::TextAngle).Then(CloseAndClip));
   PROPERTY(TextHeight, Distance(&Entity::TextHeight));
   PROPERTY(TextStyle, TextStyle(&Entity::TextStyleId).Then(CloseAndClip));

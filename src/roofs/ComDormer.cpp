@@ -50,7 +50,7 @@ class CComDormer : public EntityWrapper<IComDormer, TDbDormer> {
   PROPERTY(SlopeHeight, Size(&TDormerPar::GetSlopeHeight, &TDormerPar::SetSlopeHeight));
   PROPERTY(DormerType, Choice(kTypes, Within(kParameters, &TDormerPar::GetDormerType, &TDormerPar::SetDormerType)));
   PROPERTY(ShowWindow, Choice(kYesNo, &TDbDormer::IsShowWindow, &TDbDormer::ShowWindow));
-  PROPERTY(Label, Text(&TDbDormer::Label));
+  PROPERTY(Label, TextUnlessNull(&TDbDormer::Label));
   PROPERTY(TextHeight, Number(&TDbDormer::TextHeight));
   PROPERTY(TextStyle, TextStyleOrEmpty(&TDbDormer::TextStyleId));
   PROPERTY(RoofLayer, PartLayer(&TDormerLayer::GetRoofId, &TDormerLayer::SetRoof));

@@ -103,12 +103,7 @@ TEST_F(CornerWin, ABandWindowNeverProtrudes) {
 
 TEST_F(CornerWin, LabelAndTextStyle) {
   Set({{"Label", "C1"}});
-  // Invoked by hand: a copy of a null text would be an empty one.
-  Value null;
-  null.vt = VT_BSTR;
-  DISPID put = DISPID_PROPERTYPUT;
-  DISPPARAMS arguments{&null, &put, 1, 1};
-  EXPECT_EQ(As<IDispatch>()->Invoke(Find("Label"), IID_NULL, 0, DISPATCH_PROPERTYPUT, &arguments, {}, {}, {}), S_OK);
+  EXPECT_EQ(WriteNullText("Label"), "S_OK");
   EXPECT_EQ(Read("Label"), "C1");
   EXPECT_EQ(RoundTrip("Label", ""), "");
   EXPECT_EQ(Write("TextStyle", "none"), "E_ACCESSDENIED");

@@ -106,6 +106,13 @@ TEST_F(Dormer, AWriteLeavesTheRestOfItsRecordAlone) {
             "1 2 3 4 5 6 7 8 9 10 双坡 A B C D E F G");
 }
 
+TEST_F(Dormer, ANullTextLeavesTheLabel) {
+  Set({{"Label", "C1"}});
+  EXPECT_EQ(WriteNullText("Label"), "S_OK");
+  EXPECT_EQ(Read("Label"), "C1");
+  EXPECT_EQ(RoundTrip("Label", ""), "");
+}
+
 TEST_F(Dormer, AnUnknownTextStyleIsRefused) {
   const AcDbObjectId song = drawing.AddTextStyle(L"宋体");
   EXPECT_EQ(Choices("TextStyle"), "Standard=0 宋体=1");

@@ -62,6 +62,15 @@ std::string Probe::Write(const Key& key, const Value& value, std::vector<Value> 
   return ResultName(Put(Find(key), value, std::move(indexes)).result);
 }
 
+// Invoked by hand: a copy of a null text would be an empty one.
+std::string Probe::WriteNullText(const Key& key) const {
+  Value null;
+  null.vt = VT_BSTR;
+  DISPID put = DISPID_PROPERTYPUT;
+  DISPPARAMS arguments{&null, &put, 1, 1};
+  return ResultName(As<IDispatch>()->Invoke(Find(key), IID_NULL, 0, DISPATCH_PROPERTYPUT, &arguments, {}, {}, {}));
+}
+
 std::string Probe::RoundTrip(const Key& key, const Value& value) const {
   const std::string result = Write(key, value);
   return result == "S_OK" ? Read(key) : result;

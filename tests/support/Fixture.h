@@ -36,6 +36,7 @@ class Probe : public client::Wrapper {
   double Number(const Key& key) const;
   // "S_OK", "E_ACCESSDENIED", ...
   std::string Write(const Key& key, const Value& value, std::vector<Value> indexes = {}) const;
+  std::string WriteNullText(const Key& key) const;
   // Writes, and reads back; or names the failure.
   std::string RoundTrip(const Key& key, const Value& value) const;
   // Writes values that must be accepted.
