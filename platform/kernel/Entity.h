@@ -28,6 +28,9 @@ struct TScaledSize {
   double scale = 1;
 };
 
+// The last argument of an accessor of such a length: as it measures in the drawing, or as plotted.
+inline constexpr int kInDrawing = 0, kOnPaper = 1;
+
 // Such a length, read and written either as plotted or as it measures in the drawing. The default is as plotted.
 #define SCALED_FIELD(Name, plotted)                                                          \
  private:                                                                                    \

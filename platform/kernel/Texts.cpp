@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <sstream>
 
-RX_DEFINE(TDbText, TDbEntity);
-RX_DEFINE(TDbMText, TDbText);
+KERNEL_ENTITY(TDbText, TDbEntity, ComLineText);
+KERNEL_ENTITY(TDbMText, TDbText, ComMutiText);
 
 double TextLineWidth(std::wstring_view line, double height) {
   const auto latin = std::ranges::count_if(line, [](wchar_t character) { return character < 0x100; });

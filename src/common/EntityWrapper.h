@@ -81,15 +81,15 @@ class EntityWrapper : public IAcadEntityDispatchImpl<DualInterface>, public ISup
   }
 
   // The way of every call: lock, open, run the rule, close, unlock. E_ACCESSDENIED if the entity cannot be opened.
-  // `closed` runs after the close, and only if the rule went through.
-  template <class Rule, class Closed = void (*)()>
+  // `closed` runs after the close, and only if the rule went through. `As` is the class that the entity must have.
+  template <class As = Entity, class Rule, class Closed = void (*)()>
   HRESULT Open(
       Opening opening, const Rule& rule, const Closed& closed = [] {}) noexcept {
     return ComCall([&] {
       const ModuleStateScope moduleState;
       std::optional<AcAxDocLock> lock;
       if (opening.locked) lock.emplace(this->m_objId);
-      AcDbObjectPointer<Entity> entity(this->m_objId, opening.mode, opening.evenIfErased);
+      AcDbObjectPointer<As> entity(this->m_objId, opening.mode, opening.evenIfErased);
       if (entity.openStatus() != Acad::eOk) return E_ACCESSDENIED;
       const HRESULT result = Perform(rule, *entity);
       entity.close();
@@ -118,21 +118,21 @@ class EntityWrapper : public IAcadEntityDispatchImpl<DualInterface>, public ISup
     return Open(form.reading, [&](Entity& entity) { return form.Get(entity, out); });
   }
 
-  template <class Form, class Argument>
+  template <class As = Entity, class Form, class Argument>
   HRESULT Put(const Form& form, const Argument& argument) noexcept {
     return Reported(ComCall([&] {
       const auto decoded = form.codec.Decode(argument);
       RETURN_IF_FAILED(decoded.status);
       const bool hasValue = decoded.status != kKeepValue.status;
       if (hasValue) RETURN_UNLESS_OK(form.steps.BeforeLock(decoded.value));
-      const auto write = [&](Entity& entity) {
+      const auto write = [&](As& entity) {
         if (hasValue) RETURN_UNLESS_OK(form.steps.AfterOpen(entity, decoded.value));
         entity.assertWriteEnabled();
         if (hasValue) RETURN_UNLESS_OK(form.place.Set(entity, decoded.value));
         form.steps.AfterWrite(entity);
         return S_OK;
       };
-      return Open(kToWrite, write, [&] { form.steps.AfterClose(); });
+      return Open<As>(kToWrite, write, [&] { form.steps.AfterClose(); });
     }));
   }
 
