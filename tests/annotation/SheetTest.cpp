@@ -1,6 +1,6 @@
 #include "kernel/Sheet.h"
 #include "support/Fixture.h"
-#include "typelib/sheet.h"
+#include "typelib/annotation.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ TEST_F(Sheet, ACursorThatTheTableHasLeftBehindReachesNothing) {
   ASSERT_EQ(Run("Create", {4, 3}), "S_OK");
   EXPECT_EQ(ReadAll({"CellRowIndex", "RowIndex", "ColIndex"}), "5 5 4");
   for (const auto& [name, value] : held) {
-    EXPECT_EQ(Read(name) + " " + Write(name, value) + " " + Shown(name), "E_ACCESSDENIED E_ACCESSDENIED yes") << name;
+    EXPECT_EQ(InOrder({Read(name), Write(name, value), Shown(name)}), "E_ACCESSDENIED E_ACCESSDENIED yes") << name;
   }
 }
 

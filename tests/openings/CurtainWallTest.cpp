@@ -137,7 +137,7 @@ TEST_F(CurtainWall, TheExpanderNeedsTheEntityOnlyForTheGridAndTheGrouping) {
   EXPECT_EQ(answers(22), (std::vector{S_OK, S_OK, S_OK, S_OK, E_ACCESSDENIED}));
   EXPECT_EQ(Shown("RowAverage"), "E_ACCESSDENIED");
   EXPECT_EQ(ReadAll({"RowHeight", "ColWidth"}), "E_NOTIMPL (empty)");
-  EXPECT_EQ(Write("RowHeight", 1) + " " + Write("ColWidth", 1), "E_NOTIMPL S_OK");
+  EXPECT_EQ(InOrder({Write("RowHeight", 1), Write("ColWidth", 1)}), "E_NOTIMPL S_OK");
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ TEST_F(Opening, EachSwitchOwnsOneBitAndAStrayTextClearsIt) {
 TEST_F(Opening, CasingSizesAndItsSwitchGoTogether) {
   const auto casing = [&] { return ReadAll({"Slot", "SlotExt", "SlotWidth"}); };
   const auto rows = [&] { return ShownOf({"SlotExt", "SlotWidth", "SlotMaterial", "SlotInsuThick", "SlotInsuCap"}); };
-  EXPECT_EQ(Write("SlotWidth", 0) + " " + casing() + rows(), "E_ACCESSDENIED 无 0 0");
+  EXPECT_EQ(InOrder({Write("SlotWidth", 0), casing() + rows()}), "E_ACCESSDENIED 无 0 0");
   Set({{"SlotWidth", 120}});
   EXPECT_EQ(casing(), "有 0 120");
   Set({{"Slot", "有"}});
@@ -210,7 +210,7 @@ TEST_F(Opening, LabelIsLockedByTheKernelOrTheSubKind) {
 }
 
 TEST_F(Opening, AnUnknownTextStyleIsRefusedAndAMissingOneReadsEmpty) {
-  EXPECT_EQ(Write("TextStyle", "none") + Calls() + " " + Read("TextStyle"), "E_ACCESSDENIED Standard");
+  EXPECT_EQ(InOrder({Write("TextStyle", "none"), Calls() + Read("TextStyle")}), "E_ACCESSDENIED Standard");
   Edit([](TDbOpening& opening) { opening.TextStyleId = {}; });
   EXPECT_EQ(Read("TextStyle"), "");
 }

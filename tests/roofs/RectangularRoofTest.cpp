@@ -46,7 +46,7 @@ TEST_F(RectangularRoof, TheSideSlopeLeavesARidgeOrIsUpright) {
 
 TEST_F(RectangularRoof, WithoutHipsItIsAGableWhateverItsSlope) {
   Edit([](TDbMountRoof& roof) { roof.SetMountHeight(3000); });
-  EXPECT_EQ(Read("RoofType") + " " + RoundTrip("MountLength", 300), "人字屋顶 300");
+  EXPECT_EQ(InOrder({Read("RoofType"), RoundTrip("MountLength", 300)}), "人字屋顶 300");
   ExpectRefused("SlopeAng", {"60"});
   ExpectRefused("TopLength", {0, 6000});
 }

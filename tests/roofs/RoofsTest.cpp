@@ -19,7 +19,7 @@ TEST_F(FreeFormRoof, VertexAndSlopeFollowTheElementReadLast) {
   EXPECT_EQ(ReadAll({"SlopeAngle", "Elevation"}), "45 3000");
 
   EXPECT_EQ(SetElement(2, 4, -5), S_OK);
-  EXPECT_EQ(RoundTrip("Elevation", 7) + " " + Read("SlopeAngle"), "7 30");
+  EXPECT_EQ(InOrder({RoundTrip("Elevation", 7), Read("SlopeAngle")}), "7 30");
   EXPECT_EQ(Elements(*this, 2), "顶点 X, 顶点 Y, 顶点 Z: (0 0 7) (9000 -5 7) (1 2 7) (0 6000 7)");
   EXPECT_TRUE(host::state.temporaryVectors.empty());
   EXPECT_EQ(Choices(1) + " " + Element(1, 0).ToString(), "E_NOTIMPL (empty)");
@@ -29,7 +29,7 @@ TEST_F(FreeFormRoof, ACurrentVertexThatIsGoneIsRefused) {
   Element(2, 0);
   Edit([](TDbSlopeRoof& roof) { roof.SetOutline({}, {}); });
   EXPECT_EQ(ReadAll({"Vertex", "SlopeAngle", "Elevation"}), "E_INVALIDARG E_INVALIDARG 0");
-  EXPECT_EQ(Write("SlopeAngle", 10) + " " + Write("Vertex", Value::Point({1, 2, 3})), "E_INVALIDARG E_INVALIDARG");
+  EXPECT_EQ(InOrder({Write("SlopeAngle", 10), Write("Vertex", Value::Point({1, 2, 3}))}), "E_INVALIDARG E_INVALIDARG");
 }
 
 TEST_F(PyramidRoof, BadSizesAreIgnoredOnceItIsOpen) {
@@ -48,7 +48,7 @@ TEST_F(PyramidRoof, BadSizesAreIgnoredOnceItIsOpen) {
 
 TEST_F(PyramidRoof, TheNumberOfSidesDoesNotWrap) {
   EXPECT_EQ(RoundTrip("SideNum", 255), "255");
-  EXPECT_EQ(Write("SideNum", 260) + " " + Write("SideNum", -1), "E_ACCESSDENIED E_ACCESSDENIED");
+  EXPECT_EQ(InOrder({Write("SideNum", 260), Write("SideNum", -1)}), "E_ACCESSDENIED E_ACCESSDENIED");
   EXPECT_EQ(Read("SideNum"), "255");
 }
 
@@ -85,7 +85,7 @@ TEST_F(Dormer, TheTypeDecidesWhichSlopeValueIsEditable) {
     EXPECT_EQ(RoundTrip("DormerType", type), type);
     EXPECT_EQ(LockedRows(), rows);
   }
-  EXPECT_EQ(RoundTrip("DormerType", "?") + " " + RoundTrip("SlopeHeight", -1), "平顶窗 -1");
+  EXPECT_EQ(InOrder({RoundTrip("DormerType", "?"), RoundTrip("SlopeHeight", -1)}), "平顶窗 -1");
   EXPECT_EQ(Editable("Label"), "host");
   Erase();
   EXPECT_EQ(Editable("Label"), "E_NOTIMPL");
@@ -116,7 +116,7 @@ TEST_F(Dormer, ANullTextLeavesTheLabel) {
 TEST_F(Dormer, AnUnknownTextStyleIsRefused) {
   const AcDbObjectId song = drawing.AddTextStyle(L"宋体");
   EXPECT_EQ(Choices("TextStyle"), "Standard=0 宋体=1");
-  EXPECT_EQ(RoundTrip("TextStyle", "宋体") + " " + Write("TextStyle", "?"), "宋体 E_ACCESSDENIED");
+  EXPECT_EQ(InOrder({RoundTrip("TextStyle", "宋体"), Write("TextStyle", "?")}), "宋体 E_ACCESSDENIED");
   EXPECT_EQ(Kernel().TextStyleId, song);
   Edit([](TDbDormer& dormer) { dormer.TextStyleId = {}; });
   EXPECT_EQ(Read("TextStyle"), "");

@@ -74,7 +74,7 @@ TEST_F(ScissorStair, TheSectionStaysWithinTheSteps) {
   Set({{"StepSumNum", 11}});
   EXPECT_EQ(Read("SectStepNum"), "5");
   EXPECT_EQ(RoundTrip("SectStepNum", 255), "255");
-  EXPECT_EQ(Write("SectStepNum", 300) + " " + Write("SectStepNum", -1), "E_ACCESSDENIED E_ACCESSDENIED");
+  EXPECT_EQ(InOrder({Write("SectStepNum", 300), Write("SectStepNum", -1)}), "E_ACCESSDENIED E_ACCESSDENIED");
 }
 
 TEST_F(ScissorStair, BasementAndRoofShareOneFlag) {

@@ -25,7 +25,7 @@ TEST_F(StraightFlight, RoundsToWholeStepsAndHasNoUpperLimit) {
   EXPECT_EQ(RoundTrip("StepNum", 300), "300");
   EXPECT_EQ(ReadAll({"StepHeight", "StairHeight"}), "5 1500");
   const long locks = host::state.locksTaken;
-  EXPECT_EQ(Write("StepNum", 1) + " " + Write("StairHeight", 0), "E_ACCESSDENIED E_ACCESSDENIED");
+  EXPECT_EQ(InOrder({Write("StepNum", 1), Write("StairHeight", 0)}), "E_ACCESSDENIED E_ACCESSDENIED");
   EXPECT_EQ(host::state.locksTaken, locks);
   Edit([](TDbStair& flight) { flight.SetStepHeight(0); });
   EXPECT_EQ(Write("StairHeight", 3000), "E_ACCESSDENIED");
@@ -119,7 +119,7 @@ TEST_F(FreeFormFlight, AlongWallWritesItsTwoBitsAlone) {
 }
 
 TEST_F(FreeFormFlight, ABeamHasNoUpperBound) {
-  EXPECT_EQ(Write("BeamThickness", 1e6) + " " + Write("BeamThickness", 0), "S_OK E_ACCESSDENIED");
+  EXPECT_EQ(InOrder({Write("BeamThickness", 1e6), Write("BeamThickness", 0)}), "S_OK E_ACCESSDENIED");
   Set({{"ViewType", "关闭三维"}, {"AsAscent", "是"}});
   EXPECT_EQ(LockedRows(), "StepNum StepHeight HasLBeam HasRBeam BeamHeight BeamThickness BeamLayer StepLayer");
 }

@@ -111,7 +111,7 @@ TEST_F(StripFooting, ItsWidthIsInTheStore) {
 
 TEST_F(IsolatedFooting, ItsSizesAreExtendedData) {
   Edit([](TDbStruSelfBase& footing) { footing.GetXDataForWrite() = {}; });
-  EXPECT_EQ(RoundTrip("BaseWidth", 1200) + " " + Read("BaseHeight"), "1200 0");
+  EXPECT_EQ(InOrder({RoundTrip("BaseWidth", 1200), Read("BaseHeight")}), "1200 0");
   double width = 0;
   EXPECT_TRUE(Kernel().GetXData().GetAt(L"B", width) && width == 1200);
   EXPECT_EQ(Stored<double>(L"B"), std::nullopt);

@@ -118,6 +118,12 @@ std::string Probe::LockedRows() const {
   return RowsWhere(*this, [](const client::Row& row) { return row.member.writable && !row.editable; });
 }
 
+std::string InOrder(std::initializer_list<std::string> answers) {
+  std::string joined;
+  for (const std::string& answer : answers) joined += (&answer == answers.begin() ? "" : " ") + answer;
+  return joined;
+}
+
 std::string TakeErrorDescription(GUID* iid) {
   ComPtr<IErrorInfo> error;
   if (GetErrorInfo(0, &error) != S_OK) return "(none)";

@@ -58,6 +58,9 @@ class Probe : public client::Wrapper {
   DISPID Find(const Key& key) const;
 };
 
+// Joins answers with blanks. Unlike the operands of +, they are asked for from left to right.
+std::string InOrder(std::initializer_list<std::string> answers);
+
 // Gives a variable another value until the end of the scope.
 template <class Type>
 class Override {

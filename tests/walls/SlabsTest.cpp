@@ -57,7 +57,7 @@ TEST_F(Apron, ASingleSegmentCannotBeClosed) {
   EXPECT_EQ(Kernel().GetElevationAt(2), 300);
   EXPECT_EQ(RoundTrip("CloseFlag", "x"), "否");
   Edit([](TDbApron& apron) { apron.SetOutline({{{0, 0}, {1, 0}}, false}, {}); });
-  EXPECT_EQ(RoundTrip("CloseFlag", "是") + " " + Editable("CloseFlag"), "否 no");
+  EXPECT_EQ(InOrder({RoundTrip("CloseFlag", "是"), Editable("CloseFlag")}), "否 no");
   EXPECT_EQ(Picked("CloseFlag", 7) + " " + Choices(201), "是 host");
 }
 
@@ -100,7 +100,7 @@ TEST_F(FloorFrame, TheKernelValidatesNameAndHeight) {
 TEST_F(FloorFrame, ItsTextStyleIsTypedIn) {
   const AcDbObjectId style = drawing.AddTextStyle(L"한글");
   EXPECT_EQ(RoundTrip("TextStyle", "한글"), "한글");
-  EXPECT_EQ(Write("TextStyle", "?") + " " + Read("TextStyle"), "E_ACCESSDENIED 한글");
+  EXPECT_EQ(InOrder({Write("TextStyle", "?"), Read("TextStyle")}), "E_ACCESSDENIED 한글");
   drawing.Erase(style);
   EXPECT_EQ(Read("TextStyle"), "E_FAIL");
   EXPECT_EQ(Choices("TextStyle") + " " + Choices(201), "E_NOTIMPL E_NOTIMPL");
