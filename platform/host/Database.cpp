@@ -87,15 +87,6 @@ Acad::ErrorStatus AcDbObject::close() {
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbObject::upgradeOpen() {
-  if (writer_) return Acad::eWasOpenForWrite;
-  if (readers_ != 1) return readers_ == 0 ? Acad::eWasNotOpen : Acad::eWasOpenForRead;
-  readers_ = 0;
-  writer_ = true;
-  ++g_writers;
-  return Acad::eOk;
-}
-
 void AcDbObject::assertReadEnabled() const {
   if (!isWriteEnabled() && readers_ == 0) Misused(*this, " read while not open");
 }

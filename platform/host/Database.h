@@ -20,7 +20,6 @@ enum ErrorStatus {
   eWasOpenForWrite,
   eWasNotOpen,
   eKeyNotFound,
-  eDuplicateRecordName,
   eAlreadyInDb,
 };
 }  // namespace Acad
@@ -106,7 +105,6 @@ class AcDbObject {
   AcDbDatabase* database() const { return database_; }
 
   Acad::ErrorStatus close();
-  Acad::ErrorStatus upgradeOpen();
   bool isWriteEnabled() const { return writer_ || !database_; }
   void assertReadEnabled() const;
   void assertWriteEnabled(bool autoUndo = true, bool recordModified = true);

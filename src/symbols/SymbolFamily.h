@@ -10,7 +10,6 @@ namespace orvane::symbols {
 
 // ---- Sizes and ratios, which travel as texts. None is checked: zero and negative ones are stored.
 
-inline constexpr int kInDrawing = 0, kOnPaper = 1;
 inline constexpr int kAsRatio = 0, kAsLength = 1;
 
 // A size as it is plotted.

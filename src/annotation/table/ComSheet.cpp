@@ -4,7 +4,7 @@
 #include "annotation/table/SheetPalette.h"
 #include "annotation/table/TextSettings.h"
 #include "common/EntityWrapper.h"
-#include "typelib/sheet.h"
+#include "typelib/annotation.h"
 
 namespace orvane {
 namespace {
@@ -16,7 +16,7 @@ constexpr auto HeightOfRow(int index) {
   const auto read = [index](TDbSheet& sheet) {
     const TSheetRow& row = *sheet.GetRow(index);
     const bool isTables = row.GetRowHeightStyle() == TSheetRow::kInherited && sheet.RowHeightStyle == TSheetRow::kFixed;
-    return isTables ? sheet.GetRowHeight(kUnscaled) : row.GetHeight();
+    return isTables ? sheet.GetRowHeight(kOnPaper) : row.GetHeight();
   };
   return Resolved(Row(index), read, &TSheetRow::SetHeight);
 }
@@ -31,11 +31,9 @@ constexpr auto HeightStyleOfRow(int index) {
 }
 
 constexpr auto WidthOfColumn(int index) {
-  const auto read = [index](TDbSheet& sheet) { return sheet.GetColumnWidth(index, kUnscaled); };
+  const auto read = [index](TDbSheet& sheet) { return sheet.GetColumnWidth(index, kOnPaper); };
   return Resolved(Column(index), read, &TSheetColumn::SetWidth);
 }
-
-bool IsNegative(int colour) { return colour < 0; }
 
 }  // namespace
 
@@ -49,7 +47,7 @@ class CComSheet : public EntityWrapper<IComSheet, TDbSheet> {
   READONLY(RowNum, Number(&TDbSheet::GetRowNum));
   READONLY(ColNum, Number(&TDbSheet::GetColumnNum));
   READONLY(ColumnNum, Number(&TDbSheet::GetColumnNum));
-  PROPERTY(AllRowHeight, Size(With(&TDbSheet::GetRowHeight, &TDbSheet::SetRowHeight, kUnscaled)));
+  PROPERTY(AllRowHeight, Size(With(&TDbSheet::GetRowHeight, &TDbSheet::SetRowHeight, kOnPaper)));
   PROPERTY(AllRowHeightProperty, Choice(SheetRowHeightTexts, &TDbSheet::RowHeightStyle));
 
   PROPERTY(AllTextStyle, StyleName(OfTable(kTextStyle)));
@@ -84,7 +82,7 @@ class CComSheet : public EntityWrapper<IComSheet, TDbSheet> {
   // ---- The title
 
   PROPERTY(Title, Text(&TDbSheet::GetTitleText, &TDbSheet::SetTitleText));
-  PROPERTY(TitleHeight, Size(With(&TDbSheet::GetTitleHeight, &TDbSheet::SetTitleHeight, kUnscaled)));
+  PROPERTY(TitleHeight, Size(With(&TDbSheet::GetTitleHeight, &TDbSheet::SetTitleHeight, kOnPaper)));
   PROPERTY(TitleHide, Choice(kYesIfClear, In(Title, &TSheetTitle::IsVisible, &TSheetTitle::SetVisible)));
 
   PROPERTY(TitleTextStyle, StyleName(TextStyleOfTitle()));

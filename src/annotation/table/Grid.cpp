@@ -23,8 +23,8 @@ std::unique_ptr<TDbSheet> NewTable(int rows, int columns, AcDbObjectId textStyle
 
   auto sheet = std::make_unique<TDbSheet>();
   sheet->SetGridStyle(style);
-  sheet->SetRowHeight(kNewRowHeight, kUnscaled);
-  sheet->SetTitleHeight(kNewRowHeight, kUnscaled);
+  sheet->SetRowHeight(kNewRowHeight, kOnPaper);
+  sheet->SetTitleHeight(kNewRowHeight, kOnPaper);
   sheet->GetTitle().SetVisible(false);
   sheet->InitSheet(rows, columns, kNewRowHeight, kNewColumnWidth);
   return sheet;

@@ -8,9 +8,6 @@
 
 namespace orvane::table {
 
-// The last argument of the kernel's size accessors.
-inline constexpr int kUnscaled = 1;
-
 // Rows and columns count from 0, here as in the kernel.
 struct CellIndex {
   int row = 0;

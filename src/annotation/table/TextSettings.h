@@ -24,7 +24,7 @@ inline constexpr TextSetting<AcDbObjectId> kTextStyle{TGridStyle::kTextStyle, &T
                                                       AskCell<&TDbSheet::GetCellTextStyle>};
 inline constexpr TextSetting<double> kTextHeight{TGridStyle::kTextHeight, &TGridStyle::GetTextHeight,
                                                  &TGridStyle::SetTextHeight,
-                                                 AskCell<&TDbSheet::GetCellTextHeight, kUnscaled>};
+                                                 AskCell<&TDbSheet::GetCellTextHeight, kOnPaper>};
 inline constexpr TextSetting<std::uint16_t> kTextColour{
     TGridStyle::kTextColor, &TGridStyle::GetTextColor, &TGridStyle::SetTextColor, AskCell<&TDbSheet::GetCellTextColor>};
 inline constexpr TextSetting<double> kLineSpace{TGridStyle::kLineSpaceFactor, &TGridStyle::GetLineSpaceFactor,

@@ -7,8 +7,6 @@
 
 namespace orvane::stairs {
 
-constexpr bool IsNegative(double length) { return length < 0; }
-
 // A value that is less than another dimension of the stair.
 constexpr auto LessThan(auto dimension) {
   return [dimension](const auto& stair, double value) { return value < std::invoke(dimension, stair); };

@@ -36,8 +36,8 @@ inline constexpr Choices HaveNoneTexts = OnFirst(L"有", L"无");  // present, a
 inline constexpr Choices YesNoTexts = OnFirst(L"是", L"否");     // yes, no
 
 // The same, for the properties that any third text switches off.
-inline constexpr Choices kHaveElseNone = HaveNoneTexts.With(OtherText(L"无"));
-inline constexpr Choices kYesElseNo = YesNoTexts.With(OtherText(L"否"));
+inline constexpr Choices kHaveElseNone = SwitchByPosition(L"有", L"无");
+inline constexpr Choices kYesElseNo = SwitchByPosition(L"是", L"否");
 
 // The same list, but a cookie that it does not offer picks nothing.
 constexpr Choices ExactCookies(const Choices& list) { return list.With(OtherCookie(S_OK)); }
