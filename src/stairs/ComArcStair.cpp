@@ -1,7 +1,7 @@
 // The arc flight (圆弧梯段).
 #include "stairs/SingleFlight.h"
 #include "stairs/common/Guards.h"
-#include "typelib/flights.h"
+#include "typelib/stairs.h"
 
 namespace orvane {
 namespace {

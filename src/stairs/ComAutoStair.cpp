@@ -2,7 +2,7 @@
 #include "kernel/Stairs.h"
 #include "stairs/common/Annotation.h"
 #include "stairs/common/Division.h"
-#include "typelib/flights.h"
+#include "typelib/stairs.h"
 
 namespace orvane {
 namespace {

@@ -3,7 +3,7 @@
 #include "stairs/common/Options.h"
 #include "stairs/common/RailedStair.h"
 #include "stairs/common/Redivision.h"
-#include "typelib/flights.h"
+#include "typelib/stairs.h"
 
 namespace orvane {
 namespace {

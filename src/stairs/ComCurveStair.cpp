@@ -1,6 +1,6 @@
 // The free-form flight (任意梯段). It has no one width, so nothing bounds its side beams.
 #include "stairs/SingleFlight.h"
-#include "typelib/flights.h"
+#include "typelib/stairs.h"
 
 namespace orvane {
 

@@ -2,7 +2,7 @@
 #include "common/EntityWrapper.h"
 #include "common/Vertices.h"
 #include "kernel/Stairs.h"
-#include "typelib/flights.h"
+#include "typelib/stairs.h"
 
 namespace orvane {
 namespace {

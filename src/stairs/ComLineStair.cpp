@@ -1,6 +1,6 @@
 // The straight flight (直线梯段).
 #include "stairs/SingleFlight.h"
-#include "typelib/flights.h"
+#include "typelib/stairs.h"
 
 namespace orvane {
 namespace {

@@ -1,7 +1,7 @@
 // Units arranged along a path (路径排列). Despite its name it is no stair rail.
 #include "common/EntityWrapper.h"
 #include "kernel/Stairs.h"
-#include "typelib/flights.h"
+#include "typelib/stairs.h"
 
 namespace orvane {
 namespace {

@@ -1,7 +1,7 @@
 // The plain stair: the little that can be said of any single flight.
 #include "common/EntityWrapper.h"
 #include "kernel/Stairs.h"
-#include "typelib/flights.h"
+#include "typelib/stairs.h"
 
 namespace orvane {
 
