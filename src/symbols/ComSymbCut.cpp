@@ -9,7 +9,7 @@ using namespace symbols;
 constexpr Choices kCutTypes{
     {L"切除内部", TGGiClipBoundary::kInside}, {L"切除外部", TGGiClipBoundary::kOutside}, OtherCookie(L"切除外部")};
 
-constexpr Choices kEdgeHidden = kYesFirst.With(OtherCookie(L"否"));
+constexpr Choices kEdgeHidden = SwitchByPosition(L"是", L"否");  // yes, no
 
 void UpdateClip(TDbSymbCut& line) {
   line.Close();

@@ -82,7 +82,7 @@ void SetSiteStyle(Mark& mark, SiteStyle style) {
 
 // ---- Texts
 
-constexpr Choices kPrecisions = OnOff(L"0.00", L"0.000").Renumbered().With(OtherText(L"0.000"), OtherCookie(L"0.000"));
+constexpr Choices kPrecisions = SwitchByPosition(L"0.00", L"0.000");
 
 // Left, right.
 constexpr Choices kFloorSides{

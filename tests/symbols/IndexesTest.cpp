@@ -73,6 +73,15 @@ TEST_F(IndexPointer, MultiLineReplacesThePageWidth) {
   EXPECT_EQ(LockedRows(), "UpPageWidth");
 }
 
+TEST_F(IndexPointer, CodesOutsideTheListsReadAsEmptyTexts) {
+  Set({{"AlignType", "末端对齐"}, {"OldStyle", "标注可出圈"}});
+  EXPECT_EQ(Kernel().GetTextAlign(), 3);
+  EXPECT_EQ(Kernel().GetOldStyle(), 3);
+  Edit([](TDbSymbIndexPointer& pointer) { pointer.SetTextAlign({}), pointer.SetOldStyle(4); });
+  EXPECT_EQ(Read("AlignType"), "");
+  EXPECT_EQ(Read("OldStyle"), "");
+}
+
 TEST_F(IndexPointer, PaletteRulesOfItsOwn) {
   Edit([](TDbSymbIndexPointer& pointer) { pointer.SetIndexPointer(0); });
   EXPECT_EQ(Name(1025), "剖切索引");

@@ -172,6 +172,11 @@ TEST_F(CutLine, AnyCutTypeTextUpdatesTheClipping) {
   }
 }
 
+TEST_F(CutLine, AnUnknownClipTypeReadsAsTheEmptyText) {
+  Edit([](TDbSymbCut& line) { line.SetClipType(TGGiClipBoundary::ClipType{2}); });
+  EXPECT_EQ(Read("CutType"), "");
+}
+
 using BreakLine = EntityTest<TDbSymbRupture>;
 
 TEST_F(BreakLine, ACountThatWouldWrapIsRefused) {
