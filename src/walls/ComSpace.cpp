@@ -1,5 +1,6 @@
 // The room (房间).
 #include "common/EntityWrapper.h"
+#include "common/NoEffect.h"
 #include "typelib/walls.h"
 #include "walls/Room.h"
 #include "walls/RoomHatch.h"
@@ -44,7 +45,9 @@ bool IsCodeEditable(const TDbSpace& room) { return room.IsDimCode() && !HasFixed
 void ShowName(TDbSpace& room, int on) { room.SetDimNameAndCode(on, room.IsDimCode()); }
 void ShowCode(TDbSpace& room, int on) { room.SetDimNameAndCode(room.IsDimName(), on); }
 
-bool IsNoHeight(double height) { return height < 1e-6; }
+constexpr double kLeastHeight = 1e-6;
+
+bool IsNoHeight(double height) { return height < kLeastHeight; }
 double SnapToZero(double thickness) { return BelowTolerance(thickness) ? 0 : thickness; }
 
 // The kernel keeps the areas in square metres, but the height in drawing units.
@@ -53,9 +56,6 @@ double GetUseVolume(const TDbSpace& room) { return room.UseArea * ToMetres(room.
 void EnsureHatchLayer(TDbSpace& room) {
   if (!room.HatchLayerId.isValid()) room.HatchLayerId = KernelLayer(LAY_SPACE_HATCH);
 }
-
-// The room keeps no value for HasRoof.
-constexpr auto kNothing = Access([](const TDbSpace&) { return L""; }, [](TDbSpace&, TextView) {});
 
 }  // namespace
 
@@ -106,7 +106,7 @@ class CComSpace : public EntityWrapper<IComSpace, TDbSpace>, public IAcPiPropert
   PROPERTY(FloorType, Choice(kFloorTypes, QuerySpaceFlag, StoreSpaceFlag));
   PROPERTY(Structure, Construction(FloorTable));
   READONLY(Conductivity, Number(QueryFloorUValue));
-  PROPERTY(HasRoof, Text(kNothing));
+  PROPERTY(HasRoof, NoEffect());
   PROPERTY(Structure2, Construction(kRoofTable));
   READONLY(Conductivity2, Number(QueryRoofUValue));
   READONLY(InertiaIndex2, Number(QueryRoofInertiaIndex));

@@ -91,6 +91,12 @@ TEST_F(Sheet, CreatePlacesANewTableAndGoesOverToIt) {
   EXPECT_EQ(static_cast<TDbSheet*>(host::Peek(old))->GetRowNum(), 5);
 }
 
+TEST_F(Sheet, CreateNeedsNoTableToStartFrom) {
+  const Probe unbound(*TDbSheet::desc());
+  EXPECT_EQ(unbound.Call(Find("Create"), {2, 3}).result, S_OK);
+  EXPECT_EQ(unbound.ReadAll({"RowNum", "ColNum", "ObjectName"}), "2 3 TDbSheet");
+}
+
 TEST_F(Sheet, ACreateThatFailsLeavesTheDrawingAndTheBindingAlone) {
   const AcDbObjectId old = Id();
   EXPECT_EQ(Run("Create", {0, 3}), "E_INVALIDARG");

@@ -3,6 +3,7 @@
 
 #include "kernel/Walls.h"
 #include "support/Fixture.h"
+#include "typelib/walls.h"
 
 namespace {
 
@@ -18,7 +19,15 @@ TEST_F(Room, Guards) {
   EXPECT_EQ(Write("TextStyle", "no such style"), "E_ACCESSDENIED");
   EXPECT_EQ(Read("TextStyle"), "Standard");
   EXPECT_EQ(RoundTrip("StuccoThickness", 1e-7), "0");
-  EXPECT_EQ(RoundTrip("HasRoof", "是"), "");
+}
+
+// A late-bound call would turn the null text into an empty one.
+TEST_F(Room, KeepsNoValueForItsRoof) {
+  Set({{"HasRoof", "是"}});
+  wchar_t stale[] = L"stale";
+  BSTR text = stale;
+  EXPECT_EQ(As<IComSpace>()->get_HasRoof(&text), S_OK);
+  EXPECT_EQ(text, nullptr);
 }
 
 TEST_F(Room, ItsKindFixesTheNumberOrTheStucco) {

@@ -4,6 +4,7 @@
 #include "annotation/table/SheetPalette.h"
 #include "annotation/table/TextSettings.h"
 #include "common/EntityWrapper.h"
+#include "common/NoEffect.h"
 #include "typelib/annotation.h"
 
 namespace orvane {

@@ -87,7 +87,7 @@ constexpr auto AtLeast(double least, int decimals, auto access) {
 constexpr auto Size(auto access) { return AtLeast(kLeastSize, 1, access); }
 constexpr auto SpaceFactor(auto access) { return AtLeast(kLeastSpaceFactor, 1, access); }
 
-// ---- Where the table has nothing to say, it hands out a null text.
+// ---- A text style without a name reads as a null text.
 
 inline HRESULT StyleNameOrNull(AcDbObjectId id, BSTR* name) {
   *name = nullptr;
@@ -96,18 +96,5 @@ inline HRESULT StyleNameOrNull(AcDbObjectId id, BSTR* name) {
 }
 
 constexpr auto StyleName(auto id) { return MakeForm(codecs::Style{StyleNameOrNull, LumExport::GetTextStyleId}, id); }
-
-struct NullTextCodec : codecs::Text {
-  static HRESULT Encode(std::nullptr_t, BSTR* out) {
-    *out = nullptr;
-    return S_OK;
-  }
-};
-
-// A property that opens the table and keeps no value.
-constexpr auto NoEffect() {
-  return MakeForm(
-      NullTextCodec{}, [](TDbSheet&) { return nullptr; }, [](TDbSheet&, TextView) {});
-}
 
 }  // namespace orvane::table
