@@ -1,5 +1,6 @@
 #include <activscp.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -15,6 +16,14 @@ namespace {
 using namespace client;
 using Arguments = std::vector<Value>;
 using Globals = std::map<std::wstring, Value>;
+
+constexpr LCID kEnglish = MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);
+
+std::string OnOneLine(std::string text) {
+  std::erase(text, '\r');
+  std::ranges::replace(text, '\n', ' ');
+  return text;
+}
 
 // Hands the engine its globals and keeps the first error that it reports.
 class Site : public IActiveScriptSite {
@@ -36,7 +45,7 @@ class Site : public IActiveScriptSite {
     LONG column = 0;
     report->GetExceptionInfo(&exception);
     report->GetSourcePosition(&context, &line, &column);
-    const std::string description = TakeText(exception.bstrDescription), code = ResultName(exception.scode);
+    const std::string description = OnOneLine(TakeText(exception.bstrDescription)), code = ResultName(exception.scode);
     SysFreeString(exception.bstrSource);
     SysFreeString(exception.bstrHelpFile);
     if (error.empty())
@@ -44,9 +53,9 @@ class Site : public IActiveScriptSite {
     return S_OK;
   }
 
-  // English, for the engine's error texts and for its decimal point.
+  // English, for its decimal point.
   STDMETHODIMP GetLCID(LCID* locale) override {
-    *locale = MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);
+    *locale = kEnglish;
     return S_OK;
   }
 
@@ -99,7 +108,10 @@ std::wstring ReadSource(const std::string& path) {
   std::ifstream file(std::filesystem::path(Widen(path)), std::ios::binary);
   if (!file) throw std::runtime_error("cannot read " + path);
   constexpr wchar_t kByteOrderMark = 0xFEFF;
-  const std::wstring source = Widen(std::string(std::istreambuf_iterator<char>(file), {}));
+  const std::string bytes(std::istreambuf_iterator<char>(file), {});
+  const std::wstring source = Widen(bytes);
+  // The engine stops at a zero, of which UTF-16 is full, and would report success.
+  if (Narrow(source) != bytes || bytes.find('\0') != bytes.npos) throw std::runtime_error(path + " is not UTF-8 text");
   return source.starts_with(kByteOrderMark) ? source.substr(1) : source;
 }
 
@@ -136,6 +148,7 @@ void RunScript(host::Drawing& drawing, const std::string& path) {
   Site& site = *static_cast<Site*>(owner.Get());
   site.globals = GlobalsOf(drawing);
 
+  SetThreadLocale(kEnglish);  // the engines word their errors in the thread's language
   const HRESULT result = Execute(engineName, site, source);
   if (!site.error.empty()) throw std::runtime_error(path + ":" + site.error);
   if (FAILED(result)) throw std::runtime_error(path + ": " + ResultName(result));

@@ -112,6 +112,7 @@ Value& Value::operator=(Value other) noexcept {
 
 std::string Value::ToString() const {
   if (vt == VT_EMPTY) return "(empty)";
+  if (vt == VT_NULL) return "null";
   if (vt == VT_BSTR) return Narrow({bstrVal, SysStringLen(bstrVal)});
   if (vt == VT_R8) return NumberText(dblVal);
   if (vt == VT_DISPATCH || vt == VT_UNKNOWN) return "(object)";
@@ -122,6 +123,7 @@ std::string Value::ToString() const {
     }
     return text + ")";
   }
+  if (vt & VT_ARRAY) return "(array)";
   Value text = *this;
   const HRESULT result = VariantChangeTypeEx(&text, &text, LOCALE_INVARIANT, VARIANT_ALPHABOOL, VT_BSTR);
   return FAILED(result) ? ResultName(result) : text.ToString();
