@@ -68,6 +68,16 @@ HRESULT ReadCoordinate(VARTYPE type, const void* elements, size_t index, double&
   return std::isfinite(coordinate) ? S_OK : E_INVALIDARG;
 }
 
+HRESULT ReadCoordinates(const VARIANT& variant, std::span<double> coordinates) {
+  if (variant.vt != (VT_ARRAY | VT_R8) && variant.vt != (VT_ARRAY | VT_VARIANT)) return E_INVALIDARG;
+  const SAFEARRAY* array = variant.parray;
+  if (!array || array->cDims != 1 || array->rgsabound[0].cElements != coordinates.size()) return E_INVALIDARG;
+  for (size_t index = 0; index < coordinates.size(); ++index) {
+    RETURN_IF_FAILED(ReadCoordinate(variant.vt & VT_TYPEMASK, array->pvData, index, coordinates[index]));
+  }
+  return S_OK;
+}
+
 }  // namespace
 
 HRESULT AcAxObjectRef::getHandle(BSTR* handle) const noexcept {
@@ -155,17 +165,16 @@ STDMETHODIMP IAcadBaseObjectImpl::GetApplicationObject(IDispatch** application) 
   return *application ? S_OK : E_FAIL;
 }
 
+// A script hands its variables over by reference, and need not have aligned them: only the system may follow one.
 HRESULT AcAxReadCoordinates(const VARIANT& variant, std::span<double> coordinates) noexcept {
-  if (variant.vt == (VT_BYREF | VT_VARIANT) && variant.pvarVal)
-    return AcAxReadCoordinates(*variant.pvarVal, coordinates);
-  const VARTYPE type = variant.vt & VT_TYPEMASK;
-  if (!(variant.vt & VT_ARRAY) || (type != VT_R8 && type != VT_VARIANT) || !variant.byref) return E_INVALIDARG;
-  const SAFEARRAY* array = variant.vt & VT_BYREF ? *variant.pparray : variant.parray;
-  if (!array || array->cDims != 1 || array->rgsabound[0].cElements != coordinates.size()) return E_INVALIDARG;
-  for (size_t index = 0; index < coordinates.size(); ++index) {
-    RETURN_IF_FAILED(ReadCoordinate(type, array->pvData, index, coordinates[index]));
+  if (!(variant.vt & VT_BYREF)) return ReadCoordinates(variant, coordinates);
+  VARIANT reference = variant, direct{};
+  if (const HRESULT copied = VariantCopyInd(&direct, &reference); FAILED(copied)) {
+    return copied == E_OUTOFMEMORY ? copied : E_INVALIDARG;
   }
-  return S_OK;
+  const HRESULT result = ReadCoordinates(direct, coordinates);
+  VariantClear(&direct);
+  return result;
 }
 
 HRESULT AcAxWriteCoordinates(std::span<const double> coordinates, VARIANT* variant) noexcept {

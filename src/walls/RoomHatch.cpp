@@ -12,10 +12,13 @@ constexpr CLSID kColourControl = {0x5149A9AC, 0xE7E5, 0x43C7, {0xA7, 0x8F, 0xA8,
 
 std::vector<std::wstring> g_patternNames;
 
-// A script hands its variables over by reference.
-IUnknown* ObjectIn(const VARIANT& value) {
-  if (value.vt == (VT_BYREF | VT_VARIANT) && value.pvarVal) return ObjectIn(*value.pvarVal);
-  return value.vt == VT_DISPATCH || value.vt == VT_UNKNOWN ? value.punkVal : nullptr;
+// A script hands its variables over by reference, and need not have aligned them: only the system may follow one.
+ComPtr<IUnknown> ObjectIn(VARIANT value) {
+  VARIANT direct{};
+  if (FAILED(VariantCopyInd(&direct, &value))) return nullptr;
+  ComPtr<IUnknown> object = direct.vt == VT_DISPATCH || direct.vt == VT_UNKNOWN ? direct.punkVal : nullptr;
+  VariantClear(&direct);
+  return object;
 }
 
 }  // namespace
@@ -52,10 +55,10 @@ HRESULT ColourToVariant(const AcCmColor& colour, VARIANT* value) {
 }
 
 Result<AcCmColor> ColourFromVariant(const VARIANT& value) {
-  IUnknown* unknown = ObjectIn(value);
+  const ComPtr<IUnknown> unknown = ObjectIn(value);
   ComPtr<IAcadAcCmColor> object;
   long packed = 0;
-  if (!unknown || FAILED(unknown->QueryInterface(IID_PPV_ARGS(&object))) || FAILED(object->get_EntityColor(&packed))) {
+  if (!unknown.Get() || FAILED(unknown.As(&object)) || FAILED(object->get_EntityColor(&packed))) {
     return NoValue{E_INVALIDARG};
   }
   AcCmColor colour;

@@ -95,6 +95,27 @@ TEST(Console, RunsBothScriptLanguages) {
             "6000.00 True\n");
 }
 
+// Wherever a variable lies in the engine's memory, its value reaches the wrapper by reference.
+TEST(Console, TakesPointsAndColoursFromAScriptsVariables) {
+  EXPECT_EQ(Output(Script("variables.vbs", R"(
+      Set room = ThisDrawing.ModelSpace.AddCustomObject("TDbSpace")
+      Set c = room.HatchColor
+      Set cc = room.HatchColor
+      c.EntityColor = 5
+      room.HatchColor = cc
+      room.HatchColor = c
+      Set apron = ThisDrawing.ModelSpace.AddCustomObject("TDbApron")
+      p = Array(1000, 0, 0)
+      pp = Array(2000, 0, 0)
+      Dim fixed(2)
+      fixed(0) = 3000 : fixed(1) = 0 : fixed(2) = 0
+      apron.Vertex = p
+      apron.Vertex = pp
+      apron.Vertex = fixed
+      WScript.Echo room.HatchColor.EntityColor, apron.PathLength, p, Null)")),
+            "5 4000.00 (array) null\n");
+}
+
 TEST(Console, BadInputIsOneLineAndAFailure) {
   const std::pair<std::string, const char*> cases[] = {
       {"palette Wal", "unknown class 'Wal'; nearest: Wall,"},
@@ -109,6 +130,9 @@ TEST(Console, BadInputIsOneLineAndAFailure) {
       {Script("b.vbs", "Set w = ThisDrawing.ModelSpace.AddCustomObject(\"TDbWall\")\nw.Height = -1\n"), "b.vbs:2: "},
       {Script("b.js", "\n\nThisDrawing.ModelSpace.AddCustomObject('Wal');\n"), "b.js:3: "},
       {Script("c.vbs", "\nIf Then\n"), "c.vbs:2: "},
+      {Script("d.vbs", R"(Err.Raise 5, "", "two" & vbCrLf & "lines")"), "d.vbs:1: two lines"},
+      {Script("gbk.vbs", "' \xCC\xEE\n"), "gbk.vbs is not UTF-8 text"},
+      {Script("utf16.vbs", std::string("W\0S\0", 4)), "utf16.vbs is not UTF-8 text"},
   };
   for (const auto& [arguments, message] : cases) {
     const Outcome run = Console(arguments);
