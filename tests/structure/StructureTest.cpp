@@ -111,7 +111,9 @@ TEST_F(StripFooting, ItsWidthIsInTheStore) {
 
 TEST_F(IsolatedFooting, ItsSizesAreExtendedData) {
   Edit([](TDbStruSelfBase& footing) { footing.GetXDataForWrite() = {}; });
+  const long announced = host::state.writesAnnounced;
   EXPECT_EQ(InOrder({RoundTrip("BaseWidth", 1200), Read("BaseHeight")}), "1200 0");
+  EXPECT_EQ(host::state.writesAnnounced - announced, 2);
   double width = 0;
   EXPECT_TRUE(Kernel().GetXData().GetAt(L"B", width) && width == 1200);
   EXPECT_EQ(Stored<double>(L"B"), std::nullopt);
