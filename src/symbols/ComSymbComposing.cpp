@@ -27,31 +27,35 @@ double StartGap(const Callout& callout) { return callout.GetDist2Line(kOnPaper, 
 
 // ---- Lengths
 
+// Stores a value. A text on the line then takes the page width that goes with it, which must not have overflowed.
+HRESULT SetWithPageWidth(Callout& callout, auto access, double value, double width) {
+  if (!IsOnLine(callout)) return access.Set(callout, value);
+  RETURN_IF_FAILED(Finite(width).status);
+  access.Set(callout, value);
+  return kPageWidth.Set(callout, width);
+}
+
 // The base line stays, and the gaps grow with the text.
-void SetHeight(Callout& callout, double height) {
+HRESULT SetHeight(Callout& callout, double height) {
   const double oldHeight = callout.GetTextHeight();
-  callout.SetTextHeight(height);
-  if (!IsOnLine(callout) || std::abs(oldHeight) < kNegligible) return;
+  if (std::abs(oldHeight) < kNegligible) return kTextHeight.Set(callout, height);
   const double length = kBaseLength.Get(callout), gaps = length - kPageWidth.Get(callout);
-  kPageWidth.Set(callout, length - gaps * height / oldHeight);
+  return SetWithPageWidth(callout, kTextHeight, height, length - gaps * height / oldHeight);
 }
 
 // The gaps stay.
-void SetBaseLength(Callout& callout, double magnitude) {
-  const double oldLength = kBaseLength.Get(callout), width = kPageWidth.Get(callout);
-  const double length = DirectedLike(oldLength, magnitude);
-  kBaseLength.Set(callout, length);
-  if (IsOnLine(callout)) kPageWidth.Set(callout, width + (length - oldLength));
+HRESULT SetBaseLength(Callout& callout, double magnitude) {
+  const double oldLength = kBaseLength.Get(callout), length = DirectedLike(oldLength, magnitude);
+  return SetWithPageWidth(callout, kBaseLength, length, kPageWidth.Get(callout) + (length - oldLength));
 }
 
 void SetPageWidth(Callout& callout, double magnitude) { kPageWidth.Set(callout, magnitude * callout.GetDistSymbol()); }
 
 // The text gives up what the gap gains.
-void SetStartRatio(Callout& callout, double magnitude) {
+HRESULT SetStartRatio(Callout& callout, double magnitude) {
   const double oldRatio = kStartRatio.Get(callout), ratio = DirectedLike(oldRatio, magnitude);
   const double width = kPageWidth.Get(callout) - (ratio - oldRatio) * callout.GetTextHeight();
-  kStartRatio.Set(callout, ratio);
-  if (IsOnLine(callout)) kPageWidth.Set(callout, width);
+  return SetWithPageWidth(callout, kStartRatio, ratio, width);
 }
 
 // The end gap as a multiple of the text height. A text at the end of the line has none.
@@ -66,7 +70,9 @@ HRESULT SetEndRatio(Callout& callout, TextView text) {
   const auto [ratio, status] = ParseNumber(text);
   if (FAILED(status) || !IsOnLine(callout)) return status;
   const double room = kBaseLength.Get(callout) - StartGap(callout);
-  return kPageWidth.Set(callout, room - DirectedLike(room, ratio * callout.GetTextHeight()));
+  const double width = room - DirectedLike(room, ratio * callout.GetTextHeight());
+  RETURN_IF_FAILED(Finite(width).status);
+  return kPageWidth.Set(callout, width);
 }
 
 // ---- The text's side, type and alignment

@@ -33,6 +33,11 @@ TEST_F(ArrowNote, AnyAlignmentTextPutsBothTextsBack) {
   EXPECT_EQ(HiddenRows(), "TextLayer Text2");
 }
 
+TEST_F(ArrowNote, AnUnknownAlignmentReadsAsTheEmptyText) {
+  Edit([](TDbSymbArrow& note) { note.SetTextAlign(TDbSymbArrow::TArTextAlign{9}); });
+  EXPECT_EQ(Read("Alignment"), "");
+}
+
 TEST_F(ArrowNote, TheSecondTextShowsWhileItIsNotEmpty) {
   Set({{"Text2", "下"}});
   EXPECT_EQ(Kernel().IsShowText2(), 1);
@@ -48,7 +53,8 @@ TEST_F(LeaderNote, ArrowStylesAndTheirCodes) {
     EXPECT_EQ(Kernel().GetArrow(), code);
   }
   Edit([](TDbSymbMultiLeader& note) { note.SetArrow(TDbSymbMultiLeader::TArrowStyle{9}); });
-  EXPECT_EQ(Read("ArrowStyle"), "");
+  Edit([](TDbSymbMultiLeader& note) { note.SetTextAlign(TDbSymbMultiLeader::TSymbMLTextAlign{9}); });
+  EXPECT_EQ(Read("ArrowStyle") + Read("AlignType"), "");
 }
 
 TEST_F(LeaderNote, AMultiLineTextKeepsItsWidthAndASingleLineTextGetsOne) {
@@ -118,6 +124,14 @@ TEST_F(Callout, ZeroCountsAsNegativeAndIsNeverADivisor) {
   EXPECT_EQ(Read("Space"), "0.00");
   EXPECT_EQ(RoundTrip("Height", "5"), "5.0");
   EXPECT_EQ(LineAndPage(), Lengths(30, 30));
+}
+
+TEST_F(Callout, AValueThatWouldOverflowThePageWidthChangesNothing) {
+  Lay(1);
+  for (const char* name : {"Height", "Dist2Line", "Space"}) {
+    EXPECT_EQ(RoundTrip(name, "1e308"), "E_INVALIDARG") << name;
+    EXPECT_EQ(ReadAll({"Height", "Dist2Line", "PageWidth"}), "4.0 0.50 20.0") << name;
+  }
 }
 
 TEST_F(Callout, TheAlignmentCodeDependsOnTheTextType) {
