@@ -20,6 +20,12 @@
 
 #define FIELD(Type, Name, ...) FIELD_AS(Type, Get##Name, Set##Name, __VA_ARGS__)
 
+// A piece with fields that does not know its entity. Either it is a copy, or the writer tells the entity first.
+class TEntityPart {
+ protected:
+  static void assertWriteEnabled() {}
+};
+
 // A length that grows with its entity's scale. It reads back exactly at the scale at which it was given.
 struct TScaledSize {
   double At(double wanted) const { return wanted == scale || scale == 0 ? length : length * wanted / scale; }

@@ -79,13 +79,7 @@ class TDbMountRoof : public TDbPolyPathEnt, public TRoofBase {
   double GetTopLength() const;
 };
 
-// A value that is copied out of its entity: changing the copy needs no right to write.
-class TDetachedValue {
- protected:
-  static void assertWriteEnabled() {}
-};
-
-class TDormerPar : TDetachedValue {
+class TDormerPar : TEntityPart {
  public:
   enum DormerType : int { kTriangular, kGabled, kHipped, kTrapezoidal, kFlat };
 
@@ -102,7 +96,7 @@ class TDormerPar : TDetachedValue {
   FIELD(double, ExtendHill, Mm(150));
 };
 
-class TDormerLayer : TDetachedValue {
+class TDormerLayer : TEntityPart {
   FIELD_AS(AcDbObjectId, GetRoofId, SetRoof, {});
   FIELD_AS(AcDbObjectId, GetFloorId, SetFloor, {});
   FIELD_AS(AcDbObjectId, GetEavesId, SetEaves, {});

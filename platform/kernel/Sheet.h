@@ -6,14 +6,8 @@
 
 #include "kernel/Entity.h"
 
-// A part does not know its table: whoever writes through one announces the write on the table first.
-class TSheetPart {
- protected:
-  static void assertWriteEnabled() {}
-};
-
 // Text settings, each with a bit that makes it the part's own rather than inherited.
-class TGridStyle : public TSheetPart {
+class TGridStyle : public TEntityPart {
  public:
   enum FlagBit {
     kHorMode = 1,
@@ -42,7 +36,7 @@ class TGridStyle : public TSheetPart {
 };
 
 // A line, or a set of lines.
-class TDividerStyle : public TSheetPart {
+class TDividerStyle : public TEntityPart {
  public:
   enum TDividerFlag : int { kNoLine, kOwnLine, kInherited };
 
@@ -80,7 +74,7 @@ class TGridCell : public TGridStyle {
   std::shared_ptr<TGridRange> range_;
 };
 
-class TSheetRow : public TSheetPart {
+class TSheetRow : public TEntityPart {
  public:
   enum TRowHeightStyle : int { kFixed, kAtLeast, kFree, kAutomatic, kInherited };
 
@@ -114,7 +108,7 @@ class TSheetTitle : public TSheetRow {
   TGridCell cell_;
 };
 
-class TSheetColumn : public TSheetPart {
+class TSheetColumn : public TEntityPart {
   FIELD_AS(int, AllowSizing, SetAllowSizing, 1);
 
   void SetWidth(double width) { width_ = width; }

@@ -16,8 +16,6 @@ constexpr Choices OpeningShadingTexts = SwitchByPosition(L"有", L"无");  // pr
 constexpr auto DataBit(TOpeningData::DataFlag bit) { return Bit(bit, &TDbOpening::OpeningDataFlags); }
 constexpr auto EntityBit(TDbOpening::Flag bit) { return Bit(bit, &TDbOpening::OpeningFlags); }
 
-bool BelowMinusTolerance(double length) { return length < -LumGeLib::_DIST_SNAP; }
-
 // ---- Kind and geometry
 
 constexpr Choices OpeningKindTexts{

@@ -48,7 +48,6 @@ constexpr double kLeastWidth = 300;  // millimetres
 constexpr double kLowestCut = 0.3;   // of a step's height
 
 bool TooNarrow(double width) { return width <= Millimetres(kLeastWidth); }
-bool BeyondTheEdge(double distance) { return distance < -LumGeLib::_DIST_SNAP; }
 bool TooLowToCut(const TDbMultiStair& stair, double height) { return height <= kLowestCut * stair.GetStepHeight(); }
 bool IsNoStep(const TDbMultiStair& stair, int step) { return step < 1 || step > stair.GetTotalStepNum(); }
 
@@ -67,7 +66,7 @@ class CComMultiStair : public RailedStairWrapper<IComMultiStair, TDbMultiStair> 
   PROPERTY(StepHeight, Redivision<DerivedCount>::StepHeight().Refusing(BelowTolerance));
   PROPERTY(HasLeftHandRail, Choice(kHaveElseNone, OptionBit(kLeftHandrail)));
   PROPERTY(HasRightHandRail, Choice(kHaveElseNone, OptionBit(kRightHandrail)));
-  PROPERTY(RailDist, Number(&Entity::GetRailDistToSide, &Entity::SetRailDistToSide).Refusing(BeyondTheEdge));
+  PROPERTY(RailDist, Number(&Entity::GetRailDistToSide, &Entity::SetRailDistToSide).Refusing(BelowMinusTolerance));
   PROPERTY(RailWidth, Number(&Entity::GetRailWidth, &Entity::SetRailWidth).Refusing(BelowTolerance));
   PROPERTY(RailHeight, Number(&Entity::GetRailHeight, &Entity::SetRailHeight).Refusing(BelowTolerance));
   PROPERTY(RailMake, Choice(kHaveElseNone, OptionBit(kRailing)));
