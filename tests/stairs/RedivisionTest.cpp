@@ -40,11 +40,11 @@ const Stair kStairs[] = {
      kRounded},
 };
 
-const AcRxClass& ClassOf(const Stair& stair) {
+const AcRxClass& ClassOf(const std::string& coclass) {
   for (const AcRxClass* each : client::EntityClasses()) {
-    if (client::CoclassOf(*each) == stair.coclass) return *each;
+    if (client::CoclassOf(*each) == coclass) return *each;
   }
-  throw std::runtime_error("no class " + stair.coclass);
+  throw std::runtime_error("no class " + coclass);
 }
 
 class Redivision : public DrawingTest, public testing::WithParamInterface<Stair> {
@@ -74,7 +74,7 @@ class Redivision : public DrawingTest, public testing::WithParamInterface<Stair>
     return true;
   }
 
-  Probe probe{ClassOf(GetParam()), drawing};
+  Probe probe{ClassOf(GetParam().coclass), drawing};
 };
 
 // Each edit starts from what the one before has left. The values straddle the least totals and the kernel's bytes.
@@ -102,5 +102,35 @@ TEST_P(Redivision, AnEditKeepsTheLawOrChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(, Redivision, testing::ValuesIn(kStairs),
                          [](const auto& each) { return each.param.coclass + std::to_string(each.index); });
+
+using StairSizes = DrawingTest;
+
+TEST_F(StairSizes, ZeroIsRefusedEitherBeforeTheLockOrOnceOpen) {
+  using Names = std::vector<const char*>;
+  const auto usualAnd = [](Names names) {
+    names.insert(names.end(), {"StairHeight", "StepHeight", "StepWidth", "RailWidth", "BeamHeight", "SlabThickness"});
+    return names;
+  };
+  const std::tuple<const char*, Names, Names> stairs[] = {
+      {"ComCurveStair", {"StairHeight", "StepHeight"}, {}},
+      {"ComMultiStair", {"StairHeight", "StepHeight"}, {}},
+      {"ComParallelStair", usualAnd({"SpaceWidth"}), {"StairWidth", "StairWidth2", "BeamThickness"}},
+      {"ComCornerStair", usualAnd({"SideStairWidth"}), {"MidStairWidth", "BeamThickness"}},
+      {"ComDoubleMulStair", usualAnd({"MidPlatWidth"}), {"SideStairWidth", "MidStairWidth", "BeamThickness"}},
+      {"ComRectStair", usualAnd({}), {"SpaceWidth", "StairWidth", "BeamThickness"}},
+      {"ComScissorsStair", usualAnd({"SpaceWidth"}), {"StairWidth", "BeamThickness"}},
+      {"ComRectCornerStair", usualAnd({}), {}}};
+  for (const auto& [coclass, beforeTheLock, onceOpen] : stairs) {
+    SCOPED_TRACE(coclass);
+    const Probe stair(ClassOf(coclass), drawing);
+    const auto locksOfRefusal = [&](const char* name) {
+      const long before = host::state.locksTaken;
+      EXPECT_EQ(stair.Write(name, 0), "E_ACCESSDENIED") << name;
+      return host::state.locksTaken - before;
+    };
+    for (const char* name : beforeTheLock) EXPECT_EQ(locksOfRefusal(name), 0) << name;
+    for (const char* name : onceOpen) EXPECT_EQ(locksOfRefusal(name), 1) << name;
+  }
+}
 
 }  // namespace
