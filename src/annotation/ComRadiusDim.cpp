@@ -6,7 +6,7 @@
 namespace orvane {
 namespace {
 
-constexpr Choices kKindTexts = Switch(L"直径", L"半径").Renumbered().With(OtherCookie(L"半径"));  // diameter, radius
+constexpr Choices kKindTexts = SwitchByPosition(L"直径", L"半径");  // diameter, radius
 
 // Only a text that differs from the measured one counts as designated.
 TWCString GetDesignatedText(const TDbRadiusDim& dimension) {

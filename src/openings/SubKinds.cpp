@@ -50,8 +50,8 @@ std::vector<std::wstring> BuildSubKindList(const TDbOpening& opening) {
 
   CStringArray catalogue;
   TOpeningLabelData().GetSubType(CategoryOf(opening), catalogue);
-  std::vector<std::wstring> list;
-  for (int index = 0; index < catalogue.GetSize(); ++index) list.emplace_back(TextView(catalogue[index]));
+  std::vector<std::wstring> list(catalogue.GetSize());
+  for (int index = 0; index < catalogue.GetSize(); ++index) list[index] = TextView(catalogue[index]);
   if (opening.Kind == TDbOpening::kDoor) {
     for (const wchar_t* door : kUnlabelledDoors) AddIfMissing(list, door);
   }
