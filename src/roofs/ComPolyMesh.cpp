@@ -85,6 +85,12 @@ class PolyMeshWrapper : public SweptWrapper<Interface, Entity> {
   STDMETHODIMP get_Section(VARIANT* value) override { return EmptyPropertyAccessor(value); }
   STDMETHODIMP put_Section(VARIANT base) override { return this->Put(BaseAt(this->CurrentGroup(kSection)), base); }
 
+  // A solid opens its entity before it looks at the dispid, so an entity that cannot be opened is refused for any.
+  STDMETHODIMP GetGroupCount(DISPID dispid, long* count) override {
+    if (count) RETURN_IF_FAILED(this->Read([](const Entity& /*solid*/) {}));
+    return SweptWrapper<Interface, Entity>::GetGroupCount(dispid, count);
+  }
+
   static PaletteOf<Entity> Describe() {
     const PaletteRows<Entity> rows = {
         {4, kData, L"截面数"},

@@ -87,6 +87,23 @@ TYPED_TEST(SweptSolid, OnlyTheBasePointOfASectionCanBeEdited) {
     EXPECT_EQ(this->template As<IOPMPropertyExpander>()->GetGroupCount(dispid, &count), E_ACCESSDENIED);
 }
 
+// A solid opens its entity before it looks at the dispid: an expanded one or not, nothing is counted without it.
+TYPED_TEST(SweptSolid, WithoutItsEntityNoPropertyHasGroups) {
+  const auto count = [](const Probe& probe, DISPID dispid) {
+    long groups = -1;
+    const HRESULT result = probe.As<IOPMPropertyExpander>()->GetGroupCount(dispid, &groups);
+    return ResultName(result) + " " + std::to_string(groups);
+  };
+  EXPECT_EQ(count(*this, 1) + ", " + count(*this, 999), "S_OK -1, S_OK -1");
+
+  const Probe unbound(*TypeParam::desc());
+  this->Erase();
+  for (const DISPID dispid : std::initializer_list<DISPID>{kVertex, kSection, 1, 4, 201, 999}) {
+    EXPECT_EQ(count(*this, dispid), "E_ACCESSDENIED -1") << dispid;
+    EXPECT_EQ(count(unbound, dispid), "E_ACCESSDENIED -1") << dispid;
+  }
+}
+
 TYPED_TEST(SweptSolid, TheCurrentSectionMovesInItsPlane) {
   this->KeepBases({{1, 2, 3}, {4, 5, 6}});
   this->SetElement(kSection, 7, 0);
