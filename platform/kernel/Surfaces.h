@@ -63,6 +63,9 @@ class TVariableSection : public Surface {
   void GetAllShapePerimeter(TDPtrList<double>& perimeters) const { Collect(&Shape::Perimeter, perimeters); }
   void GetAllShapeArea(TDPtrList<double>& areas) const { Collect(&Shape::Area, areas); }
 
+  // The last sections that GetShapeNum counts but the lists leave out, as in a damaged drawing.
+  int unlisted = 0;
+
   // The number of bases becomes the number of sections.
   void SetAllShapeBases(const TDPtrList<TADSGePoint3d>& bases) {
     this->assertWriteEnabled();
@@ -76,7 +79,8 @@ class TVariableSection : public Surface {
 
   template <class Value>
   void Collect(auto member, TDPtrList<Value>& values) const {
-    for (const Shape& shape : shapes_) values.Append(new Value(std::invoke(member, shape)));
+    for (int index = 0; index < GetShapeNum() - unlisted; ++index)
+      values.Append(new Value(std::invoke(member, shapes_[index])));
   }
 };
 

@@ -24,10 +24,18 @@ constexpr auto SolidVertexAt(int vertex) {
 
 // ---- Sections
 
-TADSGePoint3d GetBase(const auto& solid, int section) {
+// A section that the kernel counts but one of its lists lacks is no section: E_INVALIDARG.
+template <class Value>
+Result<Value> ItemAt(const TDPtrList<Value>& list, int section) {
+  const Value* item = list[section];
+  if (!item) return NoValue{E_INVALIDARG};
+  return *item;
+}
+
+Result<TADSGePoint3d> GetBase(const auto& solid, int section) {
   TDPtrList<TADSGePoint3d> bases;
   solid.GetAllShapeBases(bases);
-  return *bases[section];
+  return ItemAt(bases, section);
 }
 
 // A base point moves in the plane of its section: it keeps its z.
@@ -49,22 +57,26 @@ struct Sections {
 
   static int Count(const auto& solid) { return solid.GetShapeNum(); }
 
-  static double Get(const auto& solid, int section, int element) {
-    if (element == kBaseX) return GetBase(solid, section).x;
-    if (element == kBaseY) return GetBase(solid, section).y;
+  static Result<double> Get(const auto& solid, int section, int element) {
+    if (element == kBaseX || element == kBaseY) {
+      const auto [base, status] = GetBase(solid, section);
+      if (FAILED(status)) return NoValue{status};
+      return element == kBaseX ? base.x : base.y;
+    }
     TDPtrList<double> measures;
     if (element == kPerimeter) {
       solid.GetAllShapePerimeter(measures);
     } else {
       solid.GetAllShapeArea(measures);
     }
-    return *measures[section];
+    return ItemAt(measures, section);
   }
 
   // The measures follow from the section's shape: writing one is no error, and changes nothing.
   static HRESULT Set(auto& solid, int section, int element, double value) {
     if (element == kPerimeter || element == kArea) return S_OK;
-    TADSGePoint3d base = GetBase(solid, section);
+    auto [base, status] = GetBase(solid, section);
+    RETURN_IF_FAILED(status);
     (element == kBaseX ? base.x : base.y) = value;
     return MoveBase(solid, section, base);
   }

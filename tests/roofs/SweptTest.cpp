@@ -104,6 +104,23 @@ TYPED_TEST(SweptSolid, WithoutItsEntityNoPropertyHasGroups) {
   }
 }
 
+// The kernel counts two sections, but its lists hold only the first.
+TYPED_TEST(SweptSolid, ASectionThatTheListsLackIsNoSection) {
+  this->Edit([](auto& solid) { solid.unlisted = 1; });
+  long groups = 0;
+  EXPECT_EQ(this->template As<IOPMPropertyExpander>()->GetGroupCount(kSection, &groups), S_OK);
+  EXPECT_EQ(groups, 2);
+  EXPECT_EQ(this->Element(kSection, 1).ToString() + " " + this->Element(kSection, 3).ToString(), "0 60000");
+  for (const DWORD cookie : {4, 5, 6, 7}) EXPECT_EQ(this->Element(kSection, cookie).result, E_INVALIDARG) << cookie;
+  for (const DWORD cookie : {4, 5}) EXPECT_EQ(this->SetElement(kSection, cookie, 250), E_INVALIDARG) << cookie;
+
+  // Section 0 is still the current one.
+  this->Edit([](auto& solid) { solid.unlisted = 0; });
+  EXPECT_EQ(this->Write("Section", Value::Point({10, 20, 30})), "S_OK");
+  EXPECT_EQ(this->Base(0), (AcGePoint3d{10, 20, 0}));
+  EXPECT_EQ(this->Base(1), (AcGePoint3d{100, 50, 0}));
+}
+
 TYPED_TEST(SweptSolid, TheCurrentSectionMovesInItsPlane) {
   this->KeepBases({{1, 2, 3}, {4, 5, 6}});
   this->SetElement(kSection, 7, 0);
