@@ -126,6 +126,25 @@ TEST_F(Room, HatchColourHasItsOwnControl) {
   const std::wstring key = L"CLSID\\{5149A9AC-E7E5-43C7-A78F-A80A53783A8D}";
   RegSetValueW(HKEY_CLASSES_ROOT, (key + L"\\ProgID").c_str(), REG_SZ, L"Host.ColorControl", 0);
   EXPECT_EQ(control(18) + " " + control(17) + " " + control("18"), "Host.ColorControl E_NOTIMPL E_NOTIMPL");
+
+  // The id is a 16- or 32-bit integer. The same 18 as a byte, a 64-bit integer, a real number or a reference is
+  // just another id.
+  const auto typed = [](VARTYPE type) {
+    Value id(18);
+    EXPECT_EQ(VariantChangeType(&id, &id, 0, type), S_OK) << type;
+    return id;
+  };
+  for (const VARTYPE type : {VT_I2, VT_I4, VT_INT, VT_UI4, VT_UINT})
+    EXPECT_EQ(control(typed(type)), "Host.ColorControl") << type;
+  for (const VARTYPE type : {VT_I1, VT_UI1, VT_UI2, VT_I8, VT_UI8, VT_R4, VT_R8, VT_CY, VT_DECIMAL})
+    EXPECT_EQ(control(typed(type)), "E_NOTIMPL") << type;
+  LONG eighteen = 18;
+  VARIANT reference{};
+  reference.vt = VT_I4 | VT_BYREF;
+  reference.plVal = &eighteen;
+  BSTR progId = nullptr;
+  EXPECT_EQ(As<IAcPiPropertyDisplay>()->GetCustomPropertyCtrl(reference, 0, &progId), E_NOTIMPL);
+  EXPECT_EQ(progId, nullptr);
   RegDeleteTreeW(HKEY_CLASSES_ROOT, key.c_str());
   EXPECT_EQ(control(18), "REGDB_E_CLASSNOTREG");
 }
