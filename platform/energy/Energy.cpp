@@ -2,7 +2,7 @@
 // outlasts the application's being unloaded.
 #include <span>
 
-#include "kernel/Walls.h"
+#include "kernel/Openings.h"
 
 namespace {
 
@@ -65,6 +65,12 @@ const Construction& OfWall(const TDbWall* wall) {
   }
 }
 
+// A door alone has a door's default; every other opening, the door with window too, a window's.
+const Construction& OfOpening(const TDbOpening* opening) {
+  const bool isDoor = opening->Kind == TDbOpening::kDoor || opening->Kind == TDbOpening::kUnnamedDoor;
+  return isDoor ? Chosen(opening, kStructKey, {kDoors, kWindows}) : Chosen(opening, kStructKey, {kWindows, kDoors});
+}
+
 }  // namespace
 
 #define EXPORT extern "C" __declspec(dllexport)
@@ -87,7 +93,9 @@ EXPORT void SetSpaceFlag(TDbEntity* room, int type) { room->GetXDataForWrite().S
 
 EXPORT double GetWallUValue(const TDbEntity* wall) { return OfWall(static_cast<const TDbWall*>(wall)).uValue; }
 EXPORT double GetWallInertiaIndex(const TDbEntity* wall) { return OfWall(static_cast<const TDbWall*>(wall)).inertia; }
-EXPORT double GetWinUValue(const TDbEntity* opening) { return Chosen(opening, kStructKey, {kWindows, kDoors}).uValue; }
+EXPORT double GetWinUValue(const TDbEntity* opening) {
+  return OfOpening(static_cast<const TDbOpening*>(opening)).uValue;
+}
 EXPORT double GetCornerWinUValue(const TDbEntity* window) { return Chosen(window, kStructKey, {kWindows}).uValue; }
 EXPORT double GetRoofUValue(const TDbEntity* room) { return Chosen(room, kRoofKey, {kRoofs}).uValue; }
 EXPORT double GetRoofInertiaIndex(const TDbEntity* room) { return Chosen(room, kRoofKey, {kRoofs}).inertia; }

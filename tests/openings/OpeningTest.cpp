@@ -139,16 +139,16 @@ TEST_F(OpeningInMetres, BuiltInSizesAreMillimetres) {
 
 TEST_F(Opening, TheKindDecidesRowsConstructionsAndUsage) {
   const struct {
-    const char *kind, *shown, *construction, *asEntrance, *asStray;
+    const char *kind, *shown, *construction, *conductivity, *asEntrance, *asStray;
   } kinds[] = {
-      {"普通门", "DoorSill Slot GetSubKind Structure Usage", "D1", "户门", "阳台门"},
-      {"普通窗", "WinSill Slot GetSubKind Structure", "C1", "其它", "其它"},
-      {"洞", "WinSill Slot", "C1", "其它", "其它"},
-      {"弧窗", "WinSill Slot GetSubKind Structure", "C1", "其它", "其它"},
-      {"凸窗", "WinSill BayThick ProStyle Structure", "C1", "其它", "其它"},
-      {"带形窗", "WinSill Slot Structure", "C1", "其它", "其它"},
-      {"门连窗", "DoorSill Slot Structure Usage", "C1", "其它", "阳台门"},
-      {"", "DoorSill Slot Structure Usage", "D1", "户门", "阳台门"},
+      {"普通门", "DoorSill Slot GetSubKind Structure Usage", "D1", "2.5", "户门", "阳台门"},
+      {"普通窗", "WinSill Slot GetSubKind Structure", "C1", "2.8", "其它", "其它"},
+      {"洞", "WinSill Slot", "C1", "2.8", "其它", "其它"},
+      {"弧窗", "WinSill Slot GetSubKind Structure", "C1", "2.8", "其它", "其它"},
+      {"凸窗", "WinSill BayThick ProStyle Structure", "C1", "2.8", "其它", "其它"},
+      {"带形窗", "WinSill Slot Structure", "C1", "2.8", "其它", "其它"},
+      {"门连窗", "DoorSill Slot Structure Usage", "C1", "2.8", "其它", "阳台门"},
+      {"", "DoorSill Slot Structure Usage", "D1", "2.5", "户门", "阳台门"},
   };
   const client::EnergyApplication energy;
   for (unsigned code = 0; const auto& each : kinds) {
@@ -158,6 +158,7 @@ TEST_F(Opening, TheKindDecidesRowsConstructionsAndUsage) {
     EXPECT_EQ(ShownOf({"WinSill", "DoorSill", "Slot", "BayThick", "ProStyle", "GetSubKind", "Structure", "Usage"}),
               each.shown);
     EXPECT_EQ(Choices("Structure").substr(0, 2), each.construction);
+    EXPECT_EQ(Read("Conductivity"), each.conductivity);
     EXPECT_EQ(RoundTrip("Usage", "户门"), each.asEntrance);
     EXPECT_EQ(RoundTrip("Usage", "车库门"), each.asStray);
     EXPECT_EQ(Kernel().OpeningDataFlags, 0x2000);
