@@ -55,9 +55,10 @@ class TWallData : public TDbEntity, public TGGeCurveSegment {
  protected:
   template <class Value>
   Acad::ErrorStatus Store(Value& field, Value value, bool accepted = true) {
+    if (!accepted) return Acad::eInvalidInput;
     assertWriteEnabled();
-    if (accepted) field = value;
-    return accepted ? Acad::eOk : Acad::eInvalidInput;
+    field = value;
+    return Acad::eOk;
   }
 
   int outerSides_ = 0;  // 1 left, 2 right, 3 both

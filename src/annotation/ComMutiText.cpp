@@ -16,34 +16,37 @@ constexpr Choices MutiTextAlignTexts{
 
 double GetHeight(const TDbMText& text) { return text.GetHeight(kOnPaper); }
 
-HRESULT SetLineSpace(TDbMText& text, double space) {
-  if (!std::isfinite(space)) return E_INVALIDARG;
-  text.SetLineSpace(space, kOnPaper);
-  return S_OK;
+// The line space that keeps the factor at another height. A text without height has no factor, and keeps its space.
+std::optional<double> LineSpaceAt(const TDbMText& text, double height) {
+  if (GetHeight(text) == 0) return {};
+  return text.GetLineSpace(kOnPaper) * height / GetHeight(text);
 }
 
-// The factor is kept. A text without height has none, and keeps its line space instead.
-HRESULT SetHeight(TDbMText& text, double height) {
-  if (GetHeight(text) != 0)
-    RETURN_IF_FAILED(SetLineSpace(text, text.GetLineSpace(kOnPaper) * height / GetHeight(text)));
+HRESULT CheckHeight(const TDbMText& text, double height) {
+  const std::optional<double> space = LineSpaceAt(text, height);
+  return space ? Finite(*space).status : S_OK;
+}
+
+void SetHeight(TDbMText& text, double height) {
+  if (const std::optional<double> space = LineSpaceAt(text, height)) text.SetLineSpace(*space, kOnPaper);
   text.SetHeight(height, kOnPaper);
-  return S_OK;
 }
 
 double GetSpacingFactor(const TDbMText& text) {
   return GetHeight(text) == 0 ? 0 : text.GetLineSpace(kOnPaper) / GetHeight(text);
 }
 
-HRESULT SetSpacingFactor(TDbMText& text, double factor) { return SetLineSpace(text, factor * GetHeight(text)); }
+HRESULT CheckSpacingFactor(const TDbMText& text, double factor) { return Finite(factor * GetHeight(text)).status; }
+void SetSpacingFactor(TDbMText& text, double factor) { text.SetLineSpace(factor * GetHeight(text), kOnPaper); }
 
 }  // namespace
 
 class CComMutiText : public TextWrapper<IComMutiText, TDbMText> {
  public:
-  PROPERTY(Height, NumberAsText(1, GetHeight, SetHeight));
+  PROPERTY(Height, NumberAsText(1, GetHeight, SetHeight).Checking(CheckHeight));
   PROPERTY(Alignment, TextAlignment(MutiTextAlignTexts));
   PROPERTY(PageWidth, NumberAsText(1, With(&TDbMText::GetPageWidth, &TDbMText::SetPageWidth, kOnPaper)));
-  PROPERTY(LineSpace, NumberAsText(2, GetSpacingFactor, SetSpacingFactor));
+  PROPERTY(LineSpace, NumberAsText(2, GetSpacingFactor, SetSpacingFactor).Checking(CheckSpacingFactor));
 
   static Palette Describe() {
     const Rows rows = {

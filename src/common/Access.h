@@ -30,14 +30,19 @@ struct Accessor {
   template <class Entity, class Value>
   HRESULT Set(Entity& entity, const Value& value) const {
     static_assert(!std::is_same_v<Setter, NoSetter>, "this access has no setter: use READONLY");
-    using Held = decltype(Get(entity));
-    if constexpr (std::is_integral_v<Value> && (std::is_integral_v<Held> || std::is_enum_v<Held>)) {
-      const auto held = static_cast<Held>(value);
-      if (!std::is_same_v<Held, bool> && static_cast<long long>(held) != static_cast<long long>(value)) return kRefused;
-      return Store(entity, held);
-    } else {
-      return Store(entity, value);
+    RETURN_UNLESS_OK(Admits<Entity>(value));
+    return Store(entity, Kept<Entity>(value));
+  }
+
+  // Whether Set takes the value: asked before the write is announced.
+  template <class Entity, class Value>
+  static HRESULT Admits(const Value& value) {
+    if constexpr (std::is_integral_v<Value>) {
+      const auto kept = Kept<Entity>(value);
+      if (!std::is_same_v<decltype(kept), const bool> && static_cast<long long>(kept) != static_cast<long long>(value))
+        return kRefused;
     }
+    return S_OK;
   }
 
   template <class Entity, class Value>
@@ -52,6 +57,18 @@ struct Accessor {
 
   Getter getter;
   Setter setter;
+
+ private:
+  // An integer is kept as the integer or enumeration that the getter returns, any other value as it is.
+  template <class Entity, class Value>
+  static auto Kept(const Value& value) {
+    using Held = std::decay_t<std::invoke_result_t<const Getter&, Entity&>>;
+    if constexpr (std::is_integral_v<Value> && (std::is_integral_v<Held> || std::is_enum_v<Held>)) {
+      return static_cast<Held>(value);
+    } else {
+      return value;
+    }
+  }
 };
 
 template <class Getter, class Setter>

@@ -125,10 +125,15 @@ class EntityWrapper : public IAcadEntityDispatchImpl<DualInterface>, public ISup
       RETURN_IF_FAILED(decoded.status);
       const bool hasValue = decoded.status != kKeepValue.status;
       if (hasValue) RETURN_UNLESS_OK(form.steps.BeforeLock(decoded.value));
+      // Every test comes before the announcement, so that a refused call leaves no undo step behind. A text that
+      // stands for no value stores nothing, and what follows announces its own writes.
       const auto write = [&](As& entity) {
-        if (hasValue) RETURN_UNLESS_OK(form.steps.AfterOpen(entity, decoded.value));
-        entity.assertWriteEnabled();
-        if (hasValue) RETURN_UNLESS_OK(form.place.Set(entity, decoded.value));
+        if (hasValue) {
+          RETURN_UNLESS_OK(form.steps.AfterOpen(entity, decoded.value));
+          RETURN_UNLESS_OK(form.place.template Admits<As>(decoded.value));
+          entity.assertWriteEnabled();
+          RETURN_UNLESS_OK(form.place.Set(entity, decoded.value));
+        }
         form.steps.AfterWrite(entity);
         return S_OK;
       };

@@ -28,20 +28,29 @@ struct None {
   void AfterClose() const {}
 };
 
+// A test that answers true ends the call with `outcome`; one that answers an HRESULT ends it with anything but S_OK.
 template <class Earlier, class Test>
 struct Guard : Earlier {
   template <class Value>
   HRESULT BeforeLock(const Value& value) const {
     RETURN_UNLESS_OK(Earlier::BeforeLock(value));
-    if constexpr (std::is_invocable_v<Test, Value>) return test(value) ? outcome : S_OK;
+    if constexpr (std::is_invocable_v<Test, Value>) return Outcome(test(value));
     return S_OK;
   }
 
   template <class Value>
   HRESULT AfterOpen(auto& entity, const Value& value) const {
     RETURN_UNLESS_OK(Earlier::AfterOpen(entity, value));
-    if constexpr (!std::is_invocable_v<Test, Value>) return test(entity, value) ? outcome : S_OK;
+    if constexpr (!std::is_invocable_v<Test, Value>) return Outcome(test(entity, value));
     return S_OK;
+  }
+
+  template <class Answer>
+  HRESULT Outcome(Answer answer) const {
+    if constexpr (std::is_same_v<Answer, HRESULT>)
+      return answer;
+    else
+      return answer ? outcome : S_OK;
   }
 
   Test test;
@@ -80,6 +89,11 @@ struct Form {
   template <class Test>
   constexpr auto Ignoring(Test test) const {
     return WithSteps(steps::Guard<Steps, Test>{steps, test, kIgnored});
+  }
+  // A test that answers the HRESULT itself, for a rule that can fail in more than one way.
+  template <class Test>
+  constexpr auto Checking(Test test) const {
+    return WithSteps(steps::Guard<Steps, Test>{steps, test, S_OK});
   }
 
   // Stores `adjust(value)` in place of the value.

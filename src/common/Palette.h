@@ -108,7 +108,8 @@ struct ListedBy {
 //   std::vector<std::wstring> Texts()              the names of the elements of one group
 //   int Count(entity)                              the number of groups
 //   double Get(entity, int group, int element)     or a Result<double>
-//   Set(entity, int group, int element, double)    a rule
+//   Check(entity, int group, int element)          optional: an HRESULT that a failing write gives before it writes
+//   Set(entity, int group, int element, double)    a rule; the write has been announced
 //   Mark(entity, int group)                        optional: runs after each read
 template <class Groups>
 struct ExpandedAs {
@@ -164,6 +165,7 @@ struct Expansion {
   std::vector<std::wstring> texts;
   std::function<int(AcDbEntity&)> count;
   std::function<Result<double>(AcDbEntity&, int group, int element)> get;
+  std::function<HRESULT(AcDbEntity&, int group, int element)> check;  // before a write: whether it can be made
   std::function<HRESULT(AcDbEntity&, int group, int element, double value)> set;
   std::function<void(AcDbEntity&, int group)> mark;
 };
@@ -249,6 +251,12 @@ class PaletteRow : public RowDescription {
         groups.Texts(), [groups](AcDbEntity& entity) { return groups.Count(static_cast<Entity&>(entity)); },
         [groups](AcDbEntity& entity, int group, int element) {
           return groups.Get(static_cast<Entity&>(entity), group, element);
+        },
+        [groups]([[maybe_unused]] AcDbEntity& entity, [[maybe_unused]] int group, [[maybe_unused]] int element) {
+          if constexpr (requires(Entity & typed) { groups.Check(typed, 0, 0); }) {
+            return groups.Check(static_cast<Entity&>(entity), group, element);
+          }
+          return S_OK;
         },
         [groups](AcDbEntity& entity, int group, int element, double value) {
           return Perform([&] { return groups.Set(static_cast<Entity&>(entity), group, element, value); });

@@ -53,6 +53,9 @@ short SystemVariable(const wchar_t* name, short whenUnreadable);
 // The decimal number with which the text begins, after blanks; 0 if there is none. E_INVALIDARG if it overflows.
 Result<double> ParseNumber(TextView text);
 
+// For a guard: S_OK, or E_INVALIDARG for a text whose number overflows.
+inline HRESULT ParsedStatus(TextView text) { return ParseNumber(text).status; }
+
 // E_INVALIDARG for NaN and infinity.
 inline Result<double> Finite(double number) {
   if (!std::isfinite(number)) return NoValue{E_INVALIDARG};

@@ -23,6 +23,7 @@ inline double ToMetres(double quantity, int dimensions = 1) {
 }
 
 constexpr bool IsNegative(double number) { return number < 0; }
+constexpr bool IsNotPositive(double number) { return number <= 0; }
 inline bool BelowTolerance(double length) { return length < LumGeLib::_DIST_SNAP; }
 inline bool BelowMinusTolerance(double length) { return length < -LumGeLib::_DIST_SNAP; }
 inline bool AboveTolerance(double length) { return length > LumGeLib::_DIST_SNAP; }

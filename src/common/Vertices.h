@@ -12,6 +12,13 @@ inline TGGePoly2D OutlineOf(const TEntityBase& entity, AcGeVector3d direction = 
   return outline;
 }
 
+// For a guard: E_INVALIDARG for a vertex that the entity has lost since the palette chose it.
+constexpr auto HasVertex(int vertex) {
+  return [vertex](const TEntityBase& entity, const auto& /*value*/) {
+    return OutlineOf(entity)[vertex] ? S_OK : E_INVALIDARG;
+  };
+}
+
 // Replaces one point of the outline, which goes back with the vector that it came with unless a direction is given.
 // E_INVALIDARG if the outline has no such vertex.
 inline HRESULT MoveVertex(TEntityBase& entity, int vertex, const TADSGePoint3d& point,
@@ -93,6 +100,7 @@ constexpr auto WriteOnlyPoint(auto setter) {
 constexpr auto VertexAt(int vertex) {
   return WriteOnlyPoint(
              [vertex](TEntityBase& entity, const TADSGePoint3d& point) { return MoveVertex(entity, vertex, point); })
+      .Checking(HasVertex(vertex))
       .EvenIfErased();
 }
 

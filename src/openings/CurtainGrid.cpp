@@ -20,10 +20,13 @@ Result<double> CurtainGrid::Get(const TDbCurtainWall& wall, int index, int /*ele
   return *list[index];
 }
 
+HRESULT CurtainGrid::Check(const TDbCurtainWall& wall, int /*index*/, int /*element*/) const {
+  return !IsEqual(wall) && (wall.*sizes).Length() < Count(wall) ? E_INVALIDARG : S_OK;
+}
+
 HRESULT CurtainGrid::Set(TDbCurtainWall& wall, int index, int /*element*/, double size) const {
   if (IsEqual(wall)) return kIgnored;
   TDPtrList<double>& list = wall.*sizes;
-  if (list.Length() < Count(wall)) return E_INVALIDARG;
   const int last = Count(wall) - 1;
   if (BelowTolerance(size) || index == last) return kIgnored;
 

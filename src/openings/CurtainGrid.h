@@ -16,6 +16,8 @@ struct CurtainGrid {
   std::vector<std::wstring> Texts() const { return {sizeName}; }
   int Count(const TDbCurtainWall& wall) const { return wall.*count; }
   Result<double> Get(const TDbCurtainWall& wall, int index, int element) const;
+  // Own sizes that the wall has lost are no sizes: E_INVALIDARG, before anything is written.
+  HRESULT Check(const TDbCurtainWall& wall, int index, int element) const;
   HRESULT Set(TDbCurtainWall& wall, int index, int element, double size) const;
 
   const wchar_t* sizeName;

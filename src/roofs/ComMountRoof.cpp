@@ -40,34 +40,34 @@ bool CanSlopeAt(const TDbMountRoof& roof, double slope) {
 
 std::wstring GetSideSlope(const TDbMountRoof& roof) { return FormatAngleText(ToDegrees(roof.GetSlopeAngle2())); }
 
-HRESULT SetSideSlope(TDbMountRoof& roof, TextView text) {
+// The side slope that a text of degrees gives: upright if it is nearly so.
+Result<double> SideSlopeOf(const TDbMountRoof& roof, TextView text) {
   const auto [degrees, status] = ParseNumber(text);
-  RETURN_IF_FAILED(status);
+  if (FAILED(status)) return NoValue{status};
   const double slope = ToRadians(degrees);
-  const bool upright = std::abs(slope - kUpright) < kUprightSlack;
-  if (!upright && !CanSlopeAt(roof, slope)) return kRefused;
-  roof.SetSlopeAngle2(upright ? kUpright : slope);
-  return S_OK;
+  if (std::abs(slope - kUpright) < kUprightSlack) return kUpright;
+  if (!CanSlopeAt(roof, slope)) return NoValue{kRefused};
+  return slope;
 }
+
+HRESULT CheckSideSlope(const TDbMountRoof& roof, TextView text) { return SideSlopeOf(roof, text).status; }
+void SetSideSlope(TDbMountRoof& roof, TextView text) { roof.SetSlopeAngle2(SideSlopeOf(roof, text).value); }
 
 // ---- Heights and lengths. A ridge must not shrink to nothing; on a roof that has none, the side slope follows.
 
-HRESULT SetRoofHeight(TDbMountRoof& roof, double height) {
-  if (height <= roof.GetMountHeight() + LumGeLib::_DIST_SNAP) return kRefused;
-  if (!HasRidge(roof)) {
-    roof.SetSlopeAngle2(HipSlope(height, roof.GetLength()));
-  } else if (!HasUprightEnds(roof) && height >= HighestHip(roof) + roof.GetMountHeight()) {
-    return kRefused;
-  }
-  roof.SetRoofHeight(height);
-  return S_OK;
+bool CannotRiseTo(const TDbMountRoof& roof, double height) {
+  if (height <= roof.GetMountHeight() + LumGeLib::_DIST_SNAP) return true;
+  return HasRidge(roof) && !HasUprightEnds(roof) && height >= HighestHip(roof) + roof.GetMountHeight();
 }
 
-HRESULT SetMountHeight(TDbMountRoof& roof, double height) {
-  if (height < 0 || height >= roof.GetRoofHeight() - LumGeLib::_DIST_SNAP) return kRefused;
-  if (!HasUprightEnds(roof) && height <= roof.GetRoofHeight() - HighestHip(roof)) return kRefused;
-  roof.SetMountHeight(height);
-  return S_OK;
+void SetRoofHeight(TDbMountRoof& roof, double height) {
+  if (!HasRidge(roof)) roof.SetSlopeAngle2(HipSlope(height, roof.GetLength()));
+  roof.SetRoofHeight(height);
+}
+
+bool CannotMountAt(const TDbMountRoof& roof, double height) {
+  if (height < 0 || height >= roof.GetRoofHeight() - LumGeLib::_DIST_SNAP) return true;
+  return !HasUprightEnds(roof) && height <= roof.GetRoofHeight() - HighestHip(roof);
 }
 
 double LeastLength(const TDbMountRoof& roof) {
@@ -75,29 +75,37 @@ double LeastLength(const TDbMountRoof& roof) {
   return 2 * HipHeight(roof) / std::tan(roof.GetSlopeAngle2());
 }
 
-HRESULT SetLength(TDbMountRoof& roof, double length) {
-  if (length <= LeastLength(roof)) return kRefused;
+bool TooShort(const TDbMountRoof& roof, double length) { return length <= LeastLength(roof); }
+
+void SetLength(TDbMountRoof& roof, double length) {
   if (!HasRidge(roof)) roof.SetSlopeAngle2(HipSlope(roof.GetRoofHeight(), length));
   roof.SetLength(length);
-  return S_OK;
 }
 
-// A ridge as long as the roof, or longer, makes gables with overhangs. A shorter one tilts the hips.
-HRESULT SetRidgeLength(TDbMountRoof& roof, double ridge) {
+// What a ridge of that length makes of the roof: a side slope and, with gables, their overhang. A ridge as long as
+// the roof, or longer, makes gables with overhangs; a shorter one tilts the hips.
+struct Ridge {
+  double slope;
+  std::optional<double> overhang;
+};
+
+std::optional<Ridge> RidgeOf(const TDbMountRoof& roof, double ridge) {
   const double excess = ridge - roof.GetLength();
-  if (NearZero(excess) || AboveTolerance(excess)) {
-    roof.SetSlopeAngle2(kUpright);
-    roof.SetMountLen(NearZero(excess) ? 0 : excess / 2);
-    return S_OK;
-  }
-  if (NearZero(HipHeight(roof))) return kRefused;
+  if (NearZero(excess) || AboveTolerance(excess)) return Ridge{kUpright, NearZero(excess) ? 0 : excess / 2};
+  if (NearZero(HipHeight(roof))) return {};
   if (NearZero(ridge) && NearZero(roof.GetMountHeight())) {
-    roof.SetSlopeAngle2(HipSlope(roof.GetRoofHeight(), roof.GetLength()));
-    return S_OK;
+    return Ridge{HipSlope(roof.GetRoofHeight(), roof.GetLength()), {}};
   }
-  if (!AboveTolerance(ridge) || ridge >= roof.GetLength()) return kRefused;
-  roof.SetSlopeAngle2(HipSlope(HipHeight(roof), roof.GetLength() - ridge));
-  return S_OK;
+  if (!AboveTolerance(ridge) || ridge >= roof.GetLength()) return {};
+  return Ridge{HipSlope(HipHeight(roof), roof.GetLength() - ridge), {}};
+}
+
+bool CannotHaveRidge(const TDbMountRoof& roof, double ridge) { return !RidgeOf(roof, ridge); }
+
+void SetRidgeLength(TDbMountRoof& roof, double length) {
+  const Ridge ridge = *RidgeOf(roof, length);
+  roof.SetSlopeAngle2(ridge.slope);
+  if (ridge.overhang) roof.SetMountLen(*ridge.overhang);
 }
 
 }  // namespace
@@ -105,16 +113,16 @@ HRESULT SetRidgeLength(TDbMountRoof& roof, double ridge) {
 class CComMountRoof : public RoofWrapper<IComMountRoof, TDbMountRoof> {
  public:
   READONLY(RoofType, Text(GetRoofType));
-  PROPERTY(SlopeAng, Text(GetSideSlope, SetSideSlope));
-  PROPERTY(RoofHeight, Number(&TDbMountRoof::GetRoofHeight, SetRoofHeight));
-  PROPERTY(MountHeight, Number(&TDbMountRoof::GetMountHeight, SetMountHeight));
-  PROPERTY(Length, Number(&TDbMountRoof::GetLength, SetLength));
+  PROPERTY(SlopeAng, Text(GetSideSlope, SetSideSlope).Checking(CheckSideSlope));
+  PROPERTY(RoofHeight, Number(&TDbMountRoof::GetRoofHeight, SetRoofHeight).Refusing(CannotRiseTo));
+  PROPERTY(MountHeight, Number(&TDbMountRoof::GetMountHeight, &TDbMountRoof::SetMountHeight).Refusing(CannotMountAt));
+  PROPERTY(Length, Number(&TDbMountRoof::GetLength, SetLength).Refusing(TooShort));
   PROPERTY(Width, Number(&TDbMountRoof::GetWidth, &TDbMountRoof::SetWidth).Refusing(kBadSize));
   PROPERTY(EavesLength, Overhang(&TDbMountRoof::GetEavesLen, &TDbMountRoof::SetEavesLen).Refusing(kBadOverhang));
   PROPERTY(MountLength, Overhang(&TDbMountRoof::GetMountLen, &TDbMountRoof::SetMountLen)
                             .Refusing(While(std::not_fn(IsGabled)))
                             .Refusing(kBadOverhang));
-  PROPERTY(TopLength, Number(&TDbMountRoof::GetTopLength, SetRidgeLength));
+  PROPERTY(TopLength, Number(&TDbMountRoof::GetTopLength, SetRidgeLength).Refusing(CannotHaveRidge));
   PROPERTY(SlabThick, Number(&TRoofBase::SlabThickness).Refusing(kBadSize));
 
   static Palette Describe() {

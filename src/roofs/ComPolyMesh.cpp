@@ -18,8 +18,10 @@ struct SolidVertices : PathVertices {
 };
 
 constexpr auto SolidVertexAt(int vertex) {
-  return WriteOnlyPoint(
-      [vertex](auto& solid, const TADSGePoint3d& point) { return MoveVertex(solid, vertex, point, NormalOf(solid)); });
+  return WriteOnlyPoint([vertex](auto& solid, const TADSGePoint3d& point) {
+           return MoveVertex(solid, vertex, point, NormalOf(solid));
+         })
+      .Checking(HasVertex(vertex));
 }
 
 // ---- Sections
@@ -73,17 +75,22 @@ struct Sections {
   }
 
   // The measures follow from the section's shape: writing one is no error, and changes nothing.
+  static HRESULT Check(const auto& solid, int section, int element) {
+    if (element == kPerimeter || element == kArea) return S_OK;
+    return GetBase(solid, section).status;
+  }
+
   static HRESULT Set(auto& solid, int section, int element, double value) {
     if (element == kPerimeter || element == kArea) return S_OK;
-    auto [base, status] = GetBase(solid, section);
-    RETURN_IF_FAILED(status);
+    TADSGePoint3d base = GetBase(solid, section).value;
     (element == kBaseX ? base.x : base.y) = value;
     return MoveBase(solid, section, base);
   }
 };
 
 constexpr auto BaseAt(int section) {
-  return WriteOnlyPoint([section](auto& solid, const TADSGePoint3d& point) { return MoveBase(solid, section, point); });
+  return WriteOnlyPoint([section](auto& solid, const TADSGePoint3d& point) { return MoveBase(solid, section, point); })
+      .Checking([section](const auto& solid, const auto& /*point*/) { return GetBase(solid, section).status; });
 }
 
 }  // namespace

@@ -19,6 +19,12 @@ void SetElevation(TDbSlopeRoof& roof, double elevation) { roof.GetVertexListForW
 // The outline may have lost the current vertex since the palette chose it.
 bool HasVertex(const TDbSlopeRoof& roof, int vertex) { return vertex < roof.GetVertexList().Length(); }
 
+constexpr auto Keeps(int vertex) {
+  return [vertex](const TDbSlopeRoof& roof, const auto& /*value*/) {
+    return HasVertex(roof, vertex) ? S_OK : E_INVALIDARG;
+  };
+}
+
 Result<TADSGePoint3d> GetVertex(const TDbSlopeRoof& roof, int vertex) {
   if (!HasVertex(roof, vertex)) return NoValue{E_INVALIDARG};
   return *OutlineOf(roof)[vertex];
@@ -33,20 +39,21 @@ Result<double> GetSlope(const TDbSlopeRoof& roof, int vertex) {
   return ToDegrees(roof.GetSlopeAngle(vertex));
 }
 
-HRESULT SetSlope(TDbSlopeRoof& roof, double degrees, int vertex) {
-  const double angle = ToRadians(degrees);
-  if (!HasVertex(roof, vertex) || !std::isfinite(angle)) return E_INVALIDARG;
-  roof.SetSlopeAngle(vertex, angle);
-  return S_OK;
-}
+HRESULT InRadians(double degrees) { return Finite(ToRadians(degrees)).status; }
+
+void SetSlope(TDbSlopeRoof& roof, double degrees, int vertex) { roof.SetSlopeAngle(vertex, ToRadians(degrees)); }
 
 }  // namespace
 
 class CComSlopeRoof : public EntityWrapper<IComSlopeRoof, TDbSlopeRoof> {
+  // The palette's current vertex, which the outline may have lost since: E_INVALIDARG before anything is written.
+  auto AtCurrentVertex(auto form) const { return form.Checking(Keeps(CurrentGroup(kVertex))).EvenIfErased(); }
+
  public:
   PROPERTY(Elevation, Number(GetElevation, SetElevation));
-  PROPERTY(Vertex, Point(With(GetVertex, SetVertex, CurrentGroup(kVertex))).EvenIfErased());
-  PROPERTY(SlopeAngle, Number(With(GetSlope, SetSlope, CurrentGroup(kVertex))).EvenIfErased());
+  PROPERTY(Vertex, AtCurrentVertex(Point(With(GetVertex, SetVertex, CurrentGroup(kVertex)))));
+  PROPERTY(SlopeAngle,
+           AtCurrentVertex(Number(With(GetSlope, SetSlope, CurrentGroup(kVertex))).Checking(AfterOpen(InRadians))));
   PROPERTY(Scale, Scale());
   PROPERTY(LayoutRotation, LayoutRotation());
   PROPERTY(ShadowType, ShadowType());

@@ -21,11 +21,11 @@ struct WholeStair {
 
   static int Total(const TDbCrossStair& stair) { return stair.GetStepNum(); }
 
-  static HRESULT SetTotal(TDbCrossStair& stair, int steps) {
-    if (!FitsByte(steps)) return kRefused;
+  static bool Holds(int steps) { return FitsByte(steps); }
+
+  static void SetTotal(TDbCrossStair& stair, int steps) {
     stair.SetStepNum(steps);
     if (stair.GetSectStepNum() > steps) stair.SetSectStepNum(steps / 2);
-    return S_OK;
   }
 };
 

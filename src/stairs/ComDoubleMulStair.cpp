@@ -14,24 +14,28 @@ struct ThreeFlights {
 
   static int Total(const Stair& stair) { return stair.GetStepNum1() + stair.GetStepNum2() + stair.GetStepNum3(); }
 
-  static HRESULT SetTotal(Stair& stair, int steps) {
+  static bool Holds(int steps) { return FitBytes(SplitSteps<3>(steps)); }
+
+  static void SetTotal(Stair& stair, int steps) {
     const auto counts = SplitSteps<3>(steps);
-    if (!FitBytes(counts)) return kRefused;
     stair.SetStepNum1(counts[0]);
     stair.SetStepNum2(counts[1]);
     stair.SetStepNum3(counts[2]);
-    return S_OK;
   }
 };
 
 // The other two flights share the rest.
-HRESULT SetSecondRun(Stair& stair, int steps) {
-  const auto rest = SplitRest<2>(ThreeFlights::Total(stair), steps);
-  if (!rest) return kRefused;
+std::optional<std::array<int, 2>> RestOfSecondRun(const Stair& stair, int steps) {
+  return SplitRest<2>(ThreeFlights::Total(stair), steps);
+}
+
+bool CannotShareWith(const Stair& stair, int steps) { return !RestOfSecondRun(stair, steps); }
+
+void SetSecondRun(Stair& stair, int steps) {
+  const auto rest = *RestOfSecondRun(stair, steps);
   stair.SetStepNum3(steps);
-  stair.SetStepNum1(rest->front());
-  stair.SetStepNum2(rest->back());
-  return S_OK;
+  stair.SetStepNum1(rest.front());
+  stair.SetStepNum2(rest.back());
 }
 
 constexpr auto kSideFlight = Access(&Stair::GetStairWidth, &Stair::SetStairWidth);
@@ -48,7 +52,7 @@ class CComDoubleMulStair : public EvenFlightsWrapper<IComDoubleMulStair, Stair, 
  public:
   PROPERTY(SideStairWidth, Number(WideningLanding(kSideFlight, kSideLanding)).Refusing(AfterOpen(BelowTolerance)));
   PROPERTY(MidStairWidth, Number(WideningLanding(kMiddleFlight, kMiddleLanding)).Refusing(AfterOpen(BelowTolerance)));
-  PROPERTY(StepNum3, Number(&Stair::GetStepNum3, SetSecondRun));
+  PROPERTY(StepNum3, Number(&Stair::GetStepNum3, SetSecondRun).Refusing(CannotShareWith));
   PROPERTY(RailDistToSide, RailInset());
   PROPERTY(RailOutDist, RailExtension());
   PROPERTY(RailOutDistSide, Number(&Stair::GetRailDistSide, &Stair::SetRailDistSide));

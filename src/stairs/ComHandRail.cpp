@@ -25,11 +25,7 @@ std::wstring FormatWithLinearPrecision(double length) {
 
 std::wstring GetThickness(const TDbHandRail& rail) { return FormatWithLinearPrecision(rail.GetThickness()); }
 
-HRESULT SetThickness(TDbHandRail& rail, TextView text) {
-  const auto [thickness, status] = ParseNumber(text);
-  if (SUCCEEDED(status)) rail.SetThickness(thickness);
-  return status;
-}
+void SetThickness(TDbHandRail& rail, TextView text) { rail.SetThickness(ParseNumber(text).value); }
 
 }  // namespace
 
@@ -39,7 +35,7 @@ class CComHandRail : public EntityWrapper<IComHandRail, TDbHandRail> {
   PROPERTY(LayoutRotation, LayoutRotation().EvenIfErased());
   PROPERTY(ViewType, ViewType<TDbHandRail>());
   PROPERTY(Height, Number(&TDbHandRail::GetHeight, &TDbHandRail::SetHeight));
-  PROPERTY(Thickness, Text(GetThickness, SetThickness));
+  PROPERTY(Thickness, Text(GetThickness, SetThickness).Checking(AfterOpen(ParsedStatus)));
   PROPERTY(Width, Number(&TDbHandRail::GetWidth, &TDbHandRail::SetWidth));
   PROPERTY(Vertex, VertexAt(CurrentGroup(kVertex)));
   PROPERTY(Alignment, Choice(kAlignments, &TDbHandRail::GetAlignment, &TDbHandRail::SetAlignment));

@@ -39,7 +39,8 @@ struct DerivedCount {
   static constexpr int kFewest = kFewestInFlight;
 
   static int Total(const TDbMultiStair& stair) { return stair.GetTotalStepNum(); }
-  static HRESULT SetTotal(TDbMultiStair& /*stair*/, int steps) { return FitsByte(steps) ? S_OK : kRefused; }
+  static bool Holds(int steps) { return FitsByte(steps); }
+  static void SetTotal(TDbMultiStair& /*stair*/, int /*steps*/) {}
   static double Height(const TDbMultiStair& stair) { return stair.GetStairHeight(); }
   static void SetHeight(TDbMultiStair& stair, double height) { stair.SetStairHeight(height); }
 };

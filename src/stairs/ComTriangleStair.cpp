@@ -14,33 +14,46 @@ constexpr int kFlights = 3;
 
 double GetStairHeight(const Stair& stair) { return stair.GetStepHeight() * stair.GetStepNum() * kFlights; }
 
-// A section line above the first flight moves to the top of the second.
-HRESULT Divide(Stair& stair, int stepsInFlight, double stepHeight) {
-  if (!FitsByte(stepsInFlight) || !std::isfinite(stepHeight)) return kRefused;
-  stair.SetStepNum(stepsInFlight);
-  stair.SetStepHeight(stepHeight);
-  if (stair.GetSectStepNum() > stepsInFlight) stair.SetSectStepNum(2 * stepsInFlight);
-  return S_OK;
-}
-
-HRESULT SetStepsInFlight(Stair& stair, int steps) {
-  return TooFewForAFlight(steps) ? kRefused : Divide(stair, steps, GetStairHeight(stair) / (kFlights * steps));
-}
-
 // Steps that do not go into three equal flights are dropped.
 int NearestStepsInFlight(double height, double stepHeight) {
   return NearestStepCount(height, stepHeight).value_or(0) / kFlights;
 }
 
-// Unlike the other stairs, this one ignores a height or a step height that gives too few steps.
-HRESULT SetStairHeight(Stair& stair, double height) {
-  const int steps = NearestStepsInFlight(height, stair.GetStepHeight());
-  return TooFewForAFlight(steps) ? kIgnored : Divide(stair, steps, height / steps / kFlights);
+// So many steps in each flight, of that height; refused if the kernel cannot keep them.
+Result<Division> Kept(int stepsInFlight, double stepHeight) {
+  if (!FitsByte(stepsInFlight) || !std::isfinite(stepHeight)) return NoValue{kRefused};
+  return Division{stepsInFlight, stepHeight};
 }
 
-HRESULT SetStepHeight(Stair& stair, double stepHeight) {
+Result<Division> ByStepsInFlight(const Stair& stair, int steps) {
+  if (TooFewForAFlight(steps)) return NoValue{kRefused};
+  return Kept(steps, GetStairHeight(stair) / (kFlights * steps));
+}
+
+// Unlike the other stairs, this one ignores a height or a step height that gives too few steps.
+Result<Division> ByStairHeight(const Stair& stair, double height) {
+  const int steps = NearestStepsInFlight(height, stair.GetStepHeight());
+  if (TooFewForAFlight(steps)) return NoValue{kIgnored};
+  return Kept(steps, height / steps / kFlights);
+}
+
+Result<Division> ByStepHeight(const Stair& stair, double stepHeight) {
   const int steps = NearestStepsInFlight(GetStairHeight(stair), stepHeight);
-  return TooFewForAFlight(steps) ? kIgnored : SetStepsInFlight(stair, steps);
+  if (TooFewForAFlight(steps)) return NoValue{kIgnored};
+  return ByStepsInFlight(stair, steps);
+}
+
+// The property that re-divides the stair as `divide(stair, value)` says. A section line above the first flight moves
+// to the top of the second.
+constexpr auto Dividing(auto get, auto divide) {
+  return Number(get,
+                [divide](Stair& stair, auto value) {
+                  const Division division = divide(stair, value).value;
+                  stair.SetStepNum(division.steps);
+                  stair.SetStepHeight(division.stepHeight);
+                  if (stair.GetSectStepNum() > division.steps) stair.SetSectStepNum(2 * division.steps);
+                })
+      .Checking([divide](const Stair& stair, auto value) { return divide(stair, value).status; });
 }
 
 // ---- Rails
@@ -58,11 +71,11 @@ bool PullsBackOverHalfAFlight(const Stair& stair, double extension) {
 
 class CComTriangleStair : public MultiFlightWrapper<IComTriangleStair, Stair> {
  public:
-  PROPERTY(StairHeight, Number(GetStairHeight, SetStairHeight).Refusing(BelowTolerance));
+  PROPERTY(StairHeight, Dividing(GetStairHeight, ByStairHeight).Refusing(BelowTolerance));
   PROPERTY(SpaceWidth, Number(&Stair::GetSpaceWidth, &Stair::SetSpaceWidth).Refusing(IsNegative));
   PROPERTY(StairWidth, Number(&Stair::GetStairWidth, &Stair::SetStairWidth).Refusing(AfterOpen(BelowTolerance)));
-  PROPERTY(StepNum1, Number(&Stair::GetStepNum, SetStepsInFlight));
-  PROPERTY(StepHeight, Number(&Stair::GetStepHeight, SetStepHeight).Refusing(BelowTolerance));
+  PROPERTY(StepNum1, Dividing(&Stair::GetStepNum, ByStepsInFlight));
+  PROPERTY(StepHeight, Dividing(&Stair::GetStepHeight, ByStepHeight).Refusing(BelowTolerance));
   PROPERTY(RailDistToSide, RailInset());
   PROPERTY(HasRailConnect, Choice(YesNoTexts, RailsAreConnected, &Stair::SetConnectRail));
   PROPERTY(RailIsOpen, Choice(YesNoTexts, RailIsOpen, &Stair::SetOpenRail));

@@ -41,11 +41,9 @@ bool IsNoWidth(TextView text) {
   return text.empty() || text.find_first_not_of(L"0123456789.", text.starts_with(L'-') ? 1 : 0) != text.npos;
 }
 
-HRESULT SetCommonWidth(TDbApron& apron, TextView text) {
+void SetCommonWidth(TDbApron& apron, TextView text) {
   constexpr int kAllSegments = -1;
-  const auto [width, status] = ParseNumber(text);
-  if (SUCCEEDED(status)) apron.SetAllDists(width, kAllSegments);
-  return status;
+  apron.SetAllDists(ParseNumber(text).value, kAllSegments);
 }
 
 }  // namespace
@@ -58,7 +56,7 @@ class CComApron : public EntityWrapper<IComApron, TDbApron> {
   PROPERTY(OutHeight, Number(&TDbApron::GetOutHeight, &TDbApron::SetOutHeight));
   PROPERTY(Elev, Number(GetElevation, SetElevation));
   READONLY(PathLength, NumberAsText(2, &TDbApron::GetPathLength));
-  PROPERTY(Dists, Text(GetCommonWidth, SetCommonWidth).Ignoring(IsNoWidth));
+  PROPERTY(Dists, Text(GetCommonWidth, SetCommonWidth).Ignoring(IsNoWidth).Checking(AfterOpen(ParsedStatus)));
   READONLY(SideArea, SquareMetres(&TDbApron::GetSideArea));
   READONLY(Volume, CubicMetres(&TDbApron::GetVolume));
   PROPERTY(CloseFlag, Choice(kYesNo, IsClosed, SetClosed).Ignoring(While(std::not_fn(CanBeClosed))));

@@ -9,23 +9,25 @@ namespace {
 constexpr Choices kGirderTexts = OnOff(L"有", L"无").With(OtherText(L"无"));
 constexpr Choices kClipInsulationTexts = OnOff(L"是", L"否").With(OtherText(L"否"));
 
-HRESULT CheckSlabAgainstGirder(const TDbBalcony& balcony, double slab, double girder) {
-  if (slab < girder || !balcony.HasGirder()) return S_OK;
+// A balcony with a girder may not have a slab as thick as its girder, or thicker.
+bool SlabAtLeastGirder(const TDbBalcony& balcony, double slab, double girder) {
+  if (slab < girder || !balcony.HasGirder()) return false;
   AfxMessageBox(L"板厚不能大于梁厚！");  // "The slab cannot be thicker than the girder!"
-  return kRefused;
+  return true;
 }
 
-HRESULT SetSlabThickness(TDbBalcony& balcony, double thickness) {
-  RETURN_UNLESS_OK(CheckSlabAgainstGirder(balcony, thickness, balcony.GetGirderThickness()));
+bool ThickerThanTheGirder(const TDbBalcony& balcony, double slab) {
+  return SlabAtLeastGirder(balcony, slab, balcony.GetGirderThickness());
+}
+
+bool ThinnerThanTheSlab(const TDbBalcony& balcony, double girder) {
+  return SlabAtLeastGirder(balcony, balcony.GetSlabThickness(), girder);
+}
+
+// Without a girder, the girder height follows the slab.
+void SetSlabThickness(TDbBalcony& balcony, double thickness) {
   if (!balcony.HasGirder()) balcony.SetGirderThickness(thickness);
   balcony.SetSlabThickness(thickness);
-  return S_OK;
-}
-
-HRESULT SetGirderThickness(TDbBalcony& balcony, double height) {
-  RETURN_UNLESS_OK(CheckSlabAgainstGirder(balcony, balcony.GetSlabThickness(), height));
-  balcony.SetGirderThickness(height);
-  return S_OK;
 }
 
 // A girder that is asked for reaches 100 mm below the slab, even if there was one before.
@@ -42,8 +44,9 @@ class CComBalcony : public EntityWrapper<IComBalcony, TDbBalcony> {
   PROPERTY(RailHeight, Number(&TDbBalcony::GetRailHeight, &TDbBalcony::SetRailHeight));
   PROPERTY(RailClipInsu, Choice(kClipInsulationTexts, &TDbBalcony::IsBalconyClipInsu, &TDbBalcony::SetBalconyClipInsu)
                              .Then(&TDbBalcony::UpdateClipEntity));
-  PROPERTY(SlabThickness, Number(&TDbBalcony::GetSlabThickness, SetSlabThickness));
-  PROPERTY(GirderThickness, Number(&TDbBalcony::GetGirderThickness, SetGirderThickness));
+  PROPERTY(SlabThickness, Number(&TDbBalcony::GetSlabThickness, SetSlabThickness).Refusing(ThickerThanTheGirder));
+  PROPERTY(GirderThickness,
+           Number(&TDbBalcony::GetGirderThickness, &TDbBalcony::SetGirderThickness).Refusing(ThinnerThanTheSlab));
   PROPERTY(HasGirder, Choice(kGirderTexts, &TDbBalcony::HasGirder, SetHasGirder));
   PROPERTY(Scale, Scale());
   PROPERTY(GroundLayer, Layer(&TDbBalcony::GroundLayerId));

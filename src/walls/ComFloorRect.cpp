@@ -11,12 +11,12 @@ void SetFloorName(TDbFloorRect& frame, CString name) {
   if (XCheckFloorRectData().IsNameLegal(name)) frame.FloorName = static_cast<const wchar_t*>(name);
 }
 
-HRESULT SetFloorHeight(TDbFloorRect& frame, CString text) {
+HRESULT CheckFloorHeight(const TDbFloorRect& /*frame*/, CString text) {
   if (!XCheckFloorRectData().IsHeightLegal(text)) return kIgnored;
-  const auto [height, status] = ParseNumber(text);
-  if (SUCCEEDED(status)) frame.FloorHeight = height;
-  return status;
+  return ParseNumber(text).status;
 }
+
+void SetFloorHeight(TDbFloorRect& frame, CString text) { frame.FloorHeight = ParseNumber(text).value; }
 
 std::wstring GetFloorHeight(const TDbFloorRect& frame) { return FormatFixed(frame.FloorHeight, 0); }
 
@@ -33,7 +33,7 @@ class CComFloorRect : public EntityWrapper<IComFloorRect, TDbFloorRect> {
   PROPERTY(LayoutRotation, LayoutRotation().EvenIfErased());
   READONLY(ProjectName, Text(&TDbFloorRect::ProjectName));
   PROPERTY(FloorName, Text(&TDbFloorRect::FloorName, SetFloorName));
-  PROPERTY(FloorHeight, Text(GetFloorHeight, SetFloorHeight));
+  PROPERTY(FloorHeight, Text(GetFloorHeight, SetFloorHeight).Checking(CheckFloorHeight));
   PROPERTY(TextStyle, TextStyle(&TDbFloorRect::GetTextStyleId, &TDbFloorRect::SetTextStyleId));
   PROPERTY(TextHeight, NumberAsText(1, With(&TDbFloorRect::GetTextHeight, &TDbFloorRect::SetTextHeight, true)));
   PROPERTY(TextColor, Colour(&TDbFloorRect::GetTextColor, &TDbFloorRect::SetTextColor));

@@ -117,7 +117,7 @@ class CComWall : public WallWrapper<IComWall, TDbWall> {
  public:
   PROPERTY(Scale, Scale().Then(Redraw));
   READONLY(TotalWidth, Number([](const TDbWall& wall) { return wall.GetWidth(); }));
-  PROPERTY(Height, Number(&TDbWall::GetHeight, &TDbWall::SetHeight).Then(Redraw));
+  PROPERTY(Height, Number(&TDbWall::GetHeight, &TDbWall::SetHeight).Refusing(AfterOpen(IsNotPositive)).Then(Redraw));
   PROPERTY(Radius, Number(GetRadius, SetRadius).Ignoring(While(std::not_fn(IsArc))).Then(Redraw));
   READONLY(IsExternal, Choice(kExternalTexts, [](const TDbWall& wall) { return wall.IsExternal(); }));
   PROPERTY(TopFace, Choice(WallPresenceTexts, &TDbWall::HasTop, &TDbWall::SetTop));

@@ -54,8 +54,9 @@ class WallWrapper : public EntityWrapper<Interface, Entity> {
  public:
   PROPERTY(LayoutRotation, LayoutRotation());
   PROPERTY(Elevation, Number(&TDbWall::GetElevation, &TDbWall::SetElevation).Then(Redraw));
-  PROPERTY(LeftWidth, Number(SideWidth(TWallData::kLeft)).Then(Redraw));
-  PROPERTY(RightWidth, Number(SideWidth(TWallData::kRight)).Then(Redraw));
+  // The kernel refuses a negative width; asked first, so that a refusal leaves no undo step.
+  PROPERTY(LeftWidth, Number(SideWidth(TWallData::kLeft)).Refusing(AfterOpen(IsNegative)).Then(Redraw));
+  PROPERTY(RightWidth, Number(SideWidth(TWallData::kRight)).Refusing(AfterOpen(IsNegative)).Then(Redraw));
   READONLY(IsArc, Choice(WallFormTexts, IsArc));
   PROPERTY(ShadowType, ShadowType());
 

@@ -12,32 +12,35 @@ struct TwoFlights {
 
   static int Total(const auto& stair) { return stair.GetStepNum1() + stair.GetStepNum2(); }
 
-  static HRESULT SetTotal(auto& stair, int steps) {
+  static bool Holds(int steps) { return FitBytes(SplitSteps<2>(steps)); }
+
+  static void SetTotal(auto& stair, int steps) {
     const auto counts = SplitSteps<2>(steps);
-    if (!FitBytes(counts)) return kRefused;
     stair.SetStepNum1(counts[0]);
     stair.SetStepNum2(counts[1]);
-    return S_OK;
   }
 };
 
 // The same, and a section line that would lie above the last step moves to just past the middle.
 struct TwoFlightsAndSection : TwoFlights {
-  static HRESULT SetTotal(auto& stair, int steps) {
-    RETURN_UNLESS_OK(TwoFlights::SetTotal(stair, steps));
+  static void SetTotal(auto& stair, int steps) {
+    TwoFlights::SetTotal(stair, steps);
     if (stair.GetSectStepNum() > steps) stair.SetSectStepNum(steps / 2 + 1);
-    return S_OK;
   }
 };
 
 // The count of one flight, which gains its steps from another and loses them to it.
 constexpr auto TradingWith(auto flight, auto other) {
-  return Access(flight.getter, [=](auto& stair, int steps) {
-    const auto rest = SplitRest<1>(flight.Get(stair) + other.Get(stair), steps);
-    if (!rest) return kRefused;
-    flight.Set(stair, steps);
-    return other.Set(stair, rest->front());
-  });
+  const auto rest = [=](const auto& stair, int steps) {
+    return SplitRest<1>(flight.Get(stair) + other.Get(stair), steps);
+  };
+  return Number(flight.getter,
+                [=](auto& stair, int steps) {
+                  const int left = rest(stair, steps)->front();
+                  flight.Set(stair, steps);
+                  other.Set(stair, left);
+                })
+      .Refusing([=](const auto& stair, int steps) { return !rest(stair, steps); });
 }
 
 template <class Interface, class Entity, class Flights>
@@ -49,8 +52,8 @@ class EvenFlightsWrapper : public MultiFlightWrapper<Interface, Entity> {
   PROPERTY(StairHeight, Redivision<Flights>::StairHeight().Refusing(BelowTolerance));
   PROPERTY(StepHeight, Redivision<Flights>::StepHeight().Refusing(BelowTolerance));
   PROPERTY(StepTotalNum, Redivision<Flights>::StepCount());
-  PROPERTY(StepNum1, Number(TradingWith(kFirst, kSecond)));
-  PROPERTY(StepNum2, Number(TradingWith(kSecond, kFirst)));
+  PROPERTY(StepNum1, TradingWith(kFirst, kSecond));
+  PROPERTY(StepNum2, TradingWith(kSecond, kFirst));
   PROPERTY(BeamThickness, this->BeamWithinHalfAFlight());
 
  protected:

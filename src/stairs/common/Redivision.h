@@ -10,35 +10,39 @@ namespace orvane::stairs {
 //
 //   kFewest                       the least total
 //   int Total(stair)
-//   SetTotal(stair, int steps)    a rule: refuses a total that does not fit, or stores it and what follows from it
+//   bool Holds(int steps)         optional: whether the kernel can keep that total; without it, any total
+//   SetTotal(stair, int steps)    stores a total that it holds, and what follows from it
 //   double Height(stair)          optional: for a kernel that knows the stair's height
 //   SetHeight(stair, double)      optional: for one that stores it
+//
+// Each form works out the division first, and refuses before anything is written if there is none to be had.
 template <class Flights>
 class Redivision {
  public:
   // Keeps the step height as nearly as whole steps allow.
   static constexpr auto StairHeight() {
-    return Number(CalcStairHeight, [](auto& stair, double height) {
-      RETURN_UNLESS_OK(Adopt(stair, DivideBy(height, stair.GetStepHeight(), Flights::kFewest)));
-      if constexpr (requires { Flights::SetHeight(stair, height); }) Flights::SetHeight(stair, height);
-      return S_OK;
-    });
+    return Redividing(
+        CalcStairHeight,
+        [](const auto& stair, double height) { return DivideBy(height, stair.GetStepHeight(), Flights::kFewest); },
+        [](auto& stair, double height) {
+          if constexpr (requires { Flights::SetHeight(stair, height); }) Flights::SetHeight(stair, height);
+        });
   }
 
   // Keeps the stair's height, so what is stored is the nearest step height that divides it evenly.
   static constexpr auto StepHeight() {
-    return Number([](const auto& stair) { return stair.GetStepHeight(); },
-                  [](auto& stair, double step) {
-                    return Adopt(stair, DivideBy(CalcStairHeight(stair), step, Flights::kFewest));
-                  });
+    return Redividing(
+        [](const auto& stair) { return stair.GetStepHeight(); },
+        [](const auto& stair, double step) { return DivideBy(CalcStairHeight(stair), step, Flights::kFewest); },
+        kNothingMore);
   }
 
   // Keeps the stair's height.
   static constexpr auto StepCount() {
-    return Number([](const auto& stair) -> int { return Flights::Total(stair); },
-                  [](auto& stair, int steps) {
-                    return Adopt(stair, DivideInto(CalcStairHeight(stair), steps, Flights::kFewest));
-                  });
+    return Redividing(
+        [](const auto& stair) -> int { return Flights::Total(stair); },
+        [](const auto& stair, int steps) { return DivideInto(CalcStairHeight(stair), steps, Flights::kFewest); },
+        kNothingMore);
   }
 
  private:
@@ -50,11 +54,26 @@ class Redivision {
     }
   };
 
-  static HRESULT Adopt(auto& stair, std::optional<Division> division) {
-    if (!division) return kRefused;
-    RETURN_UNLESS_OK(Perform([&] { return Flights::SetTotal(stair, division->steps); }));
-    stair.SetStepHeight(division->stepHeight);
-    return S_OK;
+  static constexpr auto kNothingMore = [](auto& /*stair*/, auto /*value*/) {};
+
+  static bool Holds(const std::optional<Division>& division) {
+    if constexpr (requires { Flights::Holds(0); }) {
+      return division && Flights::Holds(division->steps);
+    } else {
+      return division.has_value();
+    }
+  }
+
+  // The property whose value re-divides the stair as `divide(stair, value)` says, after which `also` may store more.
+  static constexpr auto Redividing(auto get, auto divide, auto also) {
+    return Number(get,
+                  [divide, also](auto& stair, auto value) {
+                    const Division division = *divide(stair, value);
+                    Flights::SetTotal(stair, division.steps);
+                    stair.SetStepHeight(division.stepHeight);
+                    also(stair, value);
+                  })
+        .Refusing([divide](const auto& stair, auto value) { return !Holds(divide(stair, value)); });
   }
 };
 
