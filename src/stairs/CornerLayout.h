@@ -51,8 +51,8 @@ struct CornerLayout {
   double CalcStairHeight() const { return stepHeight * SymmetricTotal(); }
   void CopyCounts();
   void CopyWidths();
-  void AddFlights(int count);
-  void RemoveFlights(int count);
+  void ShareOutFirstLength(int count);
+  void ShareOutFirstWidth();
 };
 
 }  // namespace orvane::stairs
