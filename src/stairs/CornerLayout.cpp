@@ -52,7 +52,12 @@ int CornerLayout::SymmetricTotal() const {
 
 double CornerLayout::Height() const { return stepHeight * Total(); }
 
-bool CornerLayout::IsSound() const { return FitBytes(steps) && std::isfinite(stepHeight); }
+bool CornerLayout::IsSound(const CornerLayout& before) const {
+  for (size_t flight = 0; flight < steps.size(); ++flight) {
+    if (steps[flight] != before.steps[flight] && TooFewForAFlight(steps[flight])) return false;
+  }
+  return FitBytes(steps) && std::isfinite(stepHeight);
+}
 
 void CornerLayout::CopyCounts() {
   if (IsCopy(kThree)) steps[kThree] = steps[kOne];
