@@ -43,20 +43,44 @@ void Store(Stair& stair, const CornerLayout& layout) {
   storeEach(layout.landingLengths, &Stair::SetSlabLength1, &Stair::SetSlabLength2, &Stair::SetSlabLength3);
 }
 
-// A setter that calls `edit(layout, arguments..., value)`.
-constexpr auto Editing(auto edit, auto... arguments) {
-  return [=](Stair& stair, auto value) {
-    CornerLayout layout = LayoutOf(stair);
-    const auto apply = [&] { return std::invoke(edit, layout, arguments..., value); };
-    if constexpr (std::is_void_v<decltype(apply())>) {
-      apply();
-    } else if (!apply()) {
-      return kRefused;
+// A setter that calls `edit(layout, arguments..., value)` on a copy of the layout and stores it.
+template <class Edit>
+struct LayoutEdit {
+  // The layout as the edit leaves it, or nothing if the edit refuses the value or its outcome is not sound.
+  std::optional<CornerLayout> Edited(const Stair& stair, const auto& value) const {
+    const CornerLayout before = LayoutOf(stair);
+    CornerLayout after = before;
+    if constexpr (std::is_void_v<decltype(edit(after, value))>) {
+      edit(after, value);
+    } else if (!edit(after, value)) {
+      return std::nullopt;
     }
-    if (!layout.IsSound()) return kRefused;
-    Store(stair, layout);
+    if (!after.IsSound(before)) return std::nullopt;
+    return after;
+  }
+
+  HRESULT operator()(Stair& stair, const auto& value) const {
+    const auto after = Edited(stair, value);
+    if (!after) return kRefused;
+    Store(stair, *after);
     return S_OK;
+  }
+
+  Edit edit;
+};
+
+constexpr auto Editing(auto edit, auto... arguments) {
+  const auto bound = [=](CornerLayout& layout, const auto& value) {
+    return std::invoke(edit, layout, arguments..., value);
   };
+  return LayoutEdit<decltype(bound)>{bound};
+}
+
+// A form whose setter edits the layout refuses what the edit would refuse once the entity is open, before the write is
+// announced.
+constexpr auto TriedFirst(auto form) {
+  return form.Refusing(
+      [edit = form.place.setter](const Stair& stair, const auto& value) { return !edit.Edited(stair, value); });
 }
 
 double GetStairHeight(const Stair& stair) { return LayoutOf(stair).Height(); }
@@ -106,14 +130,16 @@ class CComRectCornerStair : public MultiFlightWrapper<IComRectCornerStair, Stair
   using Layout = CornerLayout;
 
  public:
-  PROPERTY(StairNum, Choice(FlightCountTexts, &Stair::GetStairNum, Editing(&Layout::SetFlightCount)));
-  PROPERTY(IsSmmetry, Choice(YesNoTexts, IsSymmetric, Editing(&Layout::SetSymmetric)));
-  PROPERTY(StairHeight, Number(GetStairHeight, Editing(&Layout::SetHeight)).Refusing(BelowTolerance));
-  PROPERTY(StepHeight, Number(&Stair::GetStepHeight, Editing(&Layout::SetStepHeight)).Refusing(BelowTolerance));
-  PROPERTY(StepNum1, Number(&Stair::GetStepNum1, Editing(SetSteps, kOne)));
-  PROPERTY(StepNum2, Number(&Stair::GetStepNum2, Editing(SetSteps, kTwo)));
-  PROPERTY(StepNum3, Number(&Stair::GetStepNum3, Editing(SetSteps, kThree)));
-  PROPERTY(StepNum4, Number(&Stair::GetStepNum4, Editing(SetSteps, kFour)));
+  // These re-divide the steps, and so may refuse.
+  PROPERTY(StairNum, TriedFirst(Choice(FlightCountTexts, &Stair::GetStairNum, Editing(&Layout::SetFlightCount))));
+  PROPERTY(IsSmmetry, TriedFirst(Choice(YesNoTexts, IsSymmetric, Editing(&Layout::SetSymmetric))));
+  PROPERTY(StairHeight, TriedFirst(Number(GetStairHeight, Editing(&Layout::SetHeight)).Refusing(BelowTolerance)));
+  PROPERTY(StepHeight,
+           TriedFirst(Number(&Stair::GetStepHeight, Editing(&Layout::SetStepHeight)).Refusing(BelowTolerance)));
+  PROPERTY(StepNum1, TriedFirst(Number(&Stair::GetStepNum1, Editing(SetSteps, kOne))));
+  PROPERTY(StepNum2, TriedFirst(Number(&Stair::GetStepNum2, Editing(SetSteps, kTwo))));
+  PROPERTY(StepNum3, TriedFirst(Number(&Stair::GetStepNum3, Editing(SetSteps, kThree))));
+  PROPERTY(StepNum4, TriedFirst(Number(&Stair::GetStepNum4, Editing(SetSteps, kFour))));
 
   PROPERTY(StairWidthOne,
            Number(&Stair::GetStairWidth1, Editing(&Layout::SetFirstWidth)).Refusing(AfterOpen(TooNarrowForAFlight)));

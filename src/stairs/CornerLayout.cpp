@@ -26,6 +26,9 @@ std::optional<double> HalveLanding(double landing, double least, int& steps, dou
   return both / 2;
 }
 
+// A change of the number of flights, as a label: Change(3, 2) from three flights to two.
+constexpr int Change(int from, int to) { return 10 * from + to; }
+
 // The flight across the well.
 Place Opposite(Place flight) { return std::array{kThree, kFour, kOne, kTwo}[flight]; }
 
@@ -49,7 +52,12 @@ int CornerLayout::SymmetricTotal() const {
 
 double CornerLayout::Height() const { return stepHeight * Total(); }
 
-bool CornerLayout::IsSound() const { return FitBytes(steps) && std::isfinite(stepHeight); }
+bool CornerLayout::IsSound(const CornerLayout& before) const {
+  for (size_t flight = 0; flight < steps.size(); ++flight) {
+    if (steps[flight] != before.steps[flight] && TooFewForAFlight(steps[flight])) return false;
+  }
+  return FitBytes(steps) && std::isfinite(stepHeight);
+}
 
 void CornerLayout::CopyCounts() {
   if (IsCopy(kThree)) steps[kThree] = steps[kOne];
@@ -114,40 +122,50 @@ bool CornerLayout::SetSteps(Place flight, int count, int decimals) {
 
 // ---- The number of flights, and the symmetry
 
-// Another number of flights makes the stair symmetric.
+// Another number of flights makes the stair symmetric and keeps its height. The room of a landing that goes is filled
+// with whole steps: landing two's length with steps of flight two, landing three's width with steps of flight one.
+// Where a flight comes, a landing is shared out again to make room for it.
 void CornerLayout::SetFlightCount(int count) {
   if (count == flights) return;
   const double height = CalcStairHeight();
-  if (count > FlightsInUse()) {
-    AddFlights(count);
-  } else {
-    RemoveFlights(count);
+  // A symmetric stair keeps landing three as wide as landing one.
+  const int alongSecond = StepsAlong(landingLengths[kTwo], stepWidth);
+  const int acrossThird = StepsAlong(landingWidths[symmetric ? kOne : kThree], stepWidth);
+  switch (Change(FlightsInUse(), count)) {
+    case Change(3, 2): steps[kTwo] += alongSecond; break;
+    case Change(4, 2):
+      steps[kTwo] += alongSecond;
+      steps[kOne] += acrossThird;
+      break;
+    case Change(4, 3): steps[kOne] += acrossThird; break;
+    case Change(2, 3): ShareOutFirstLength(3); break;
+    case Change(2, 4):
+      ShareOutFirstLength(4);
+      ShareOutFirstWidth();
+      break;
+    case Change(3, 4): ShareOutFirstWidth(); break;
   }
   flights = count;
   symmetric = true;
-  CopyCounts();
+  CopyCounts();  // flight three takes the count of flight one, flight four that of flight two
   stepHeight = height / Total();
 }
 
-// Flight three needs a landing at the far end of flight two, and flight four one across from flight one.
-void CornerLayout::AddFlights(int count) {
-  if (!Has(kThree)) {
-    if (const auto length = HalveLanding(landingLengths[kOne], widths[kOne], steps[kTwo], stepWidth)) {
-      std::fill_n(landingLengths.begin(), count - 1, *length);
-      if (count == 3) landingWidths[kTwo] = landingWidths[kOne];
-    }
-  }
-  if (count == 4) {
-    if (const auto width = HalveLanding(landingWidths[kOne], widths[kTwo], steps[kOne], stepWidth)) {
-      landingWidths.fill(*width);
-    }
-  }
+// Flight three needs a landing at the top of flight two: landing one and flight two share out their length again with
+// landing two and, in a stair of four flights, landing three. Landing two then is as wide as landing one.
+void CornerLayout::ShareOutFirstLength(int count) {
+  const auto length = HalveLanding(landingLengths[kOne], widths[kOne], steps[kTwo], stepWidth);
+  if (!length) return;
+  std::fill_n(landingLengths.begin(), count - 1, *length);
+  if (count == 3) landingWidths[kTwo] = landingWidths[kOne];
 }
 
-// The room of a landing that goes is filled with steps.
-void CornerLayout::RemoveFlights(int count) {
-  if (count < 3 && Has(kThree)) steps[kTwo] += StepsAlong(landingLengths[kTwo], stepWidth);
-  if (count < 4 && Has(kFour)) steps[kOne] += StepsAlong(landingWidths[symmetric ? kOne : kThree], stepWidth);
+// Flight four needs a landing across from landing one: landing one and flight one share out their width again with
+// the other two landings.
+void CornerLayout::ShareOutFirstWidth() {
+  if (const auto width = HalveLanding(landingWidths[kOne], widths[kTwo], steps[kOne], stepWidth)) {
+    landingWidths.fill(*width);
+  }
 }
 
 void CornerLayout::SetSymmetric(bool on) {

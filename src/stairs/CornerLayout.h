@@ -13,8 +13,9 @@ enum Place { kOne, kTwo, kThree, kFour };
 // one, and landing three as long as landing two.
 struct CornerLayout {
   double Height() const;
-  // Whether the kernel can hold it.
-  bool IsSound() const;
+  // Whether the kernel can hold what an edit made of `before`, and the edit set no flight below its fewest steps. A
+  // flight that the edit left alone may keep the count that it had.
+  bool IsSound(const CornerLayout& before) const;
 
   // These keep the stair's height, all but the first. They give false for a value that they refuse.
   bool SetHeight(double height);
@@ -51,8 +52,8 @@ struct CornerLayout {
   double CalcStairHeight() const { return stepHeight * SymmetricTotal(); }
   void CopyCounts();
   void CopyWidths();
-  void AddFlights(int count);
-  void RemoveFlights(int count);
+  void ShareOutFirstLength(int count);
+  void ShareOutFirstWidth();
 };
 
 }  // namespace orvane::stairs

@@ -148,6 +148,52 @@ TEST_F(RectCornerStair, ANumberOfFlightsThatIsNoChangeOrDoesNotFitChangesNothing
   }
 }
 
+// The widths of flights three and four have no least, so the landings bound by them may be negative; a landing that
+// goes then takes steps from its flight.
+TEST_F(RectCornerStair, NoEditLeavesAFlightWithFewerThanTwoSteps) {
+  struct Case {
+    int flights;
+    bool symmetric;
+    std::vector<std::pair<Key, Value>> before;
+    const char* name;
+    Value value;
+  };
+  const Case refused[] = {
+      // Flight two takes the length of landing two: 8 - 8 steps, 8 - 7.
+      {3, false, {{"StairWidthThree", -3000}, {"SlabSizeTwo", -2240}}, "StairNum", "共两跑"},
+      {3, false, {{"StairWidthThree", -3000}, {"SlabSizeTwo", -1961}}, "StairNum", "共两跑"},
+      {4, false, {{"StairWidthThree", -3000}, {"SlabSizeTwo", -1961}}, "StairNum", "共两跑"},
+      // Flight one takes the width of landing three: 10 - 9.
+      {4, false, {{"SlabSizeTwo", 1200}, {"StairWidthFour", -3000}, {"SlabWidthThree", -2521}}, "StairNum", "共两跑"},
+      {4, false, {{"StairWidthFour", -3000}, {"SlabWidthThree", -2521}}, "StairNum", "共三跑"},
+      {3, false, {}, "StepNum1", 1},
+      {2, false, {}, "StepNum2", 0},
+      {2, false, {}, "StepNum3", -1},
+      {4, true, {}, "StepNum4", 1},
+      // 3 steps for two flights, 7 for four.
+      {2, false, {}, "StairHeight", 450},
+      {4, false, {}, "StepHeight", 800},
+  };
+  for (const Case& each : refused) {
+    SCOPED_TRACE(&each - refused);
+    Start(each.flights, each.symmetric);
+    for (const auto& [key, value] : each.before) ASSERT_EQ(Write(key, value), "S_OK");
+    const std::string before = Snapshot();
+    const long announced = host::state.writesAnnounced;
+    EXPECT_EQ(Write(each.name, each.value), kRefusal);
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(host::state.writesAnnounced, announced);
+  }
+
+  // Two steps are enough; a part of a step is not counted.
+  Start(3, false);
+  Set({{"StairWidthThree", -3000}, {"SlabSizeTwo", -1700}, {"StairNum", "共两跑"}});
+  EXPECT_EQ(Steps() + ", " + ReadAll({"StepHeight", "StairHeight"}), "10 2 12 6, 375 4500");
+  Start(4, false);
+  Set({{"StairWidthFour", -3000}, {"SlabWidthThree", -2240}, {"StairNum", "共三跑"}});
+  EXPECT_EQ(Steps() + ", " + ReadAll({"StepHeight", "StairHeight"}), "2 8 2 6, 450 5400");
+}
+
 TEST_F(RectCornerStair, LandingsAreNeverSmallerThanTheirFlights) {
   Start(4, false);
   Set({{"SlabSizeTwo", 1600}, {"StairWidthOne", 1500}, {"StairWidthThree", 1100}, {"StairWidthFour", 1000}});
