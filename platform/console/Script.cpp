@@ -45,11 +45,10 @@ class Site : public IActiveScriptSite {
     LONG column = 0;
     report->GetExceptionInfo(&exception);
     report->GetSourcePosition(&context, &line, &column);
-    const std::string description = OnOneLine(TakeText(exception.bstrDescription)), code = ResultName(exception.scode);
+    const std::string description = OnOneLine(TakeText(exception.bstrDescription));
     SysFreeString(exception.bstrSource);
     SysFreeString(exception.bstrHelpFile);
-    if (error.empty())
-      error = std::to_string(line + 1) + ": " + (description.empty() ? code : description + " (" + code + ")");
+    if (error.empty()) error = std::to_string(line + 1) + ": " + Worded(description, exception.scode, column);
     return S_OK;
   }
 
@@ -66,7 +65,18 @@ class Site : public IActiveScriptSite {
   STDMETHODIMP OnLeaveScript() override { return S_OK; }
 
   Globals globals;
-  std::string error;  // "line: text"
+  bool compiling = false;  // while the engine reads the source, before any of it runs
+  std::string error;       // "line: text"
+
+ private:
+  // The engines' own texts where they give one. Only an error found while compiling is a syntax error, and only then
+  // is the column the engine's: one that code compiled at run time reports would be a column of that code.
+  std::string Worded(const std::string& description, HRESULT code, LONG column) const {
+    if (!compiling) return description.empty() ? ResultText(code) : description + " (" + ResultName(code) + ")";
+    const bool plain = description.empty() || Folded(description) == "syntax error";
+    return "syntax error at column " + std::to_string(column + 1) + (plain ? "" : ": " + description) + " (" +
+           ResultName(code) + ")";
+  }
 };
 
 std::string NameIn(const Arguments& arguments) {
@@ -132,8 +142,12 @@ HRESULT Execute(const wchar_t* engineName, Site& site, const std::wstring& sourc
   RETURN_IF_FAILED(parser->InitNew());
   for (const auto& [name, object] : site.globals)
     RETURN_IF_FAILED(engine->AddNamedItem(name.c_str(), SCRIPTITEM_ISVISIBLE));
-  RETURN_IF_FAILED(engine->SetScriptState(SCRIPTSTATE_STARTED));
-  const HRESULT result = parser->ParseScriptText(source.c_str(), nullptr, nullptr, nullptr, 0, 0, 0, nullptr, nullptr);
+  // Compiled before the engine is started, the source runs only once it has been read whole, so that the site can
+  // tell a syntax error from one that the running script meets.
+  site.compiling = true;
+  HRESULT result = parser->ParseScriptText(source.c_str(), nullptr, nullptr, nullptr, 0, 0, 0, nullptr, nullptr);
+  site.compiling = false;
+  if (SUCCEEDED(result)) result = engine->SetScriptState(SCRIPTSTATE_STARTED);
   engine->Close();
   return result;
 }
@@ -151,7 +165,7 @@ void RunScript(host::Drawing& drawing, const std::string& path) {
   SetThreadLocale(kEnglish);  // the engines word their errors in the thread's language
   const HRESULT result = Execute(engineName, site, source);
   if (!site.error.empty()) throw std::runtime_error(path + ":" + site.error);
-  if (FAILED(result)) throw std::runtime_error(path + ": " + ResultName(result));
+  if (FAILED(result)) throw std::runtime_error(path + ": " + ResultText(result));
 }
 
 }  // namespace console

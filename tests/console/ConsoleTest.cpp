@@ -143,6 +143,28 @@ TEST(Console, BadInputIsOneLineAndAFailure) {
   EXPECT_TRUE(Console("palette Balcony SlabThickness=400").err.starts_with("message: 板厚不能大于梁厚！\n"));
 }
 
+// An error names its line, and says in words what went wrong even where the engine gives only a code.
+TEST(Console, WordsScriptErrors) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"syntax.vbs", "Dim x\n  x = (1\n", "syntax.vbs:2: syntax error at column 9 (E_FAIL)\n"},
+      {"syntax.js", "\nvar x = (1;\n", "syntax.js:2: syntax error at column 11 (0x800A03EA)\n"},
+      {"paren.js", "if (x {}", "paren.js:1: syntax error at column 7: Expected ')' (0x800A03EE)\n"},
+      {"zero.vbs", "x = 1\nWScript.Echo x / 0\n", "zero.vbs:2: division by zero (DISP_E_DIVBYZERO)\n"},
+      {"name.js", "var w = ThisDrawing.ModelSpace.AddCustomObject('TDbWall');\nw.Hieght = 1;",
+       "name.js:2: unknown name (DISP_E_UNKNOWNNAME)\n"},
+      {"name.vbs", "WScript.Ech 1\n", "name.vbs:1: Object doesn't support this property or method (0x800A01B6)\n"},
+      {"own.js", "throw new Error('no roof');", "own.js:1: no roof (E_FAIL)\n"},
+      // Compiled as it runs: the column would be one of the text given to eval.
+      {"eval.js", "var a = 1;\neval('var x = (1;');", "eval.js:2: Syntax error (0x800A03EA)\n"},
+  };
+  for (const auto& [name, source, message] : cases) {
+    const Outcome run = Console(Script(name, source));
+    EXPECT_EQ(run.status, 1U) << name;
+    EXPECT_TRUE(run.err.ends_with(message)) << run.err;
+    EXPECT_EQ(std::ranges::count(run.err, '\n'), 1) << run.err;
+  }
+}
+
 TEST(Console, RunsTheExamples) {
   const std::map<std::string, std::string> expected = {
       {"table_schedule.vbs",

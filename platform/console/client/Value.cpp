@@ -44,30 +44,63 @@ std::string Folded(std::string text) {
   return text;
 }
 
-std::string ResultName(HRESULT result) {
-#define NAMED(code) \
-  { code, #code }
-  static const std::map<HRESULT, const char*> kNames = {
-      NAMED(S_OK),
-      NAMED(S_FALSE),
-      NAMED(E_ACCESSDENIED),
-      NAMED(E_FAIL),
-      NAMED(E_INVALIDARG),
-      NAMED(E_NOINTERFACE),
-      NAMED(E_NOTIMPL),
-      NAMED(E_OUTOFMEMORY),
-      NAMED(E_POINTER),
-      NAMED(E_UNEXPECTED),
-      NAMED(DISP_E_BADPARAMCOUNT),
-      NAMED(DISP_E_MEMBERNOTFOUND),
-      NAMED(DISP_E_OVERFLOW),
-      NAMED(DISP_E_TYPEMISMATCH),
-      NAMED(DISP_E_UNKNOWNNAME),
-      NAMED(REGDB_E_CLASSNOTREG),
+namespace {
+
+struct KnownResult {
+  const char* name;
+  const char* words;
+};
+
+// The results that COM, OLE Automation and the script engines give most often. The system has no message for the
+// DISP_E_ family, which a script engine reports without a description, so the words are ours.
+const KnownResult* Known(HRESULT result) {
+#define KNOWN(code, words) \
+  {                        \
+    code, { #code, words } \
+  }
+  static const std::map<HRESULT, KnownResult> kKnown = {
+      KNOWN(S_OK, "success"),
+      KNOWN(S_FALSE, "false"),
+      KNOWN(E_ACCESSDENIED, "access denied"),
+      KNOWN(E_FAIL, "unspecified failure"),
+      KNOWN(E_INVALIDARG, "invalid argument"),
+      KNOWN(E_NOINTERFACE, "interface not supported"),
+      KNOWN(E_NOTIMPL, "not implemented"),
+      KNOWN(E_OUTOFMEMORY, "out of memory"),
+      KNOWN(E_POINTER, "invalid pointer"),
+      KNOWN(E_UNEXPECTED, "unexpected failure"),
+      KNOWN(DISP_E_ARRAYISLOCKED, "the array is locked"),
+      KNOWN(DISP_E_BADINDEX, "index out of range"),
+      KNOWN(DISP_E_BADPARAMCOUNT, "wrong number of arguments"),
+      KNOWN(DISP_E_BADVARTYPE, "unsupported type of value"),
+      KNOWN(DISP_E_DIVBYZERO, "division by zero"),
+      KNOWN(DISP_E_EXCEPTION, "exception"),
+      KNOWN(DISP_E_MEMBERNOTFOUND, "member not found"),
+      KNOWN(DISP_E_NONAMEDARGS, "named arguments not supported"),
+      KNOWN(DISP_E_NOTACOLLECTION, "not a collection"),
+      KNOWN(DISP_E_OVERFLOW, "overflow"),
+      KNOWN(DISP_E_PARAMNOTFOUND, "argument not found"),
+      KNOWN(DISP_E_PARAMNOTOPTIONAL, "argument not optional"),
+      KNOWN(DISP_E_TYPEMISMATCH, "type mismatch"),
+      KNOWN(DISP_E_UNKNOWNINTERFACE, "unknown interface"),
+      KNOWN(DISP_E_UNKNOWNNAME, "unknown name"),
+      KNOWN(REGDB_E_CLASSNOTREG, "class not registered"),
   };
-#undef NAMED
-  if (const auto found = kNames.find(result); found != kNames.end()) return found->second;
+#undef KNOWN
+  const auto found = kKnown.find(result);
+  return found == kKnown.end() ? nullptr : &found->second;
+}
+
+}  // namespace
+
+std::string ResultName(HRESULT result) {
+  if (const KnownResult* known = Known(result)) return known->name;
   return (std::ostringstream() << "0x" << std::hex << std::uppercase << result).str();
+}
+
+std::string ResultText(HRESULT result) {
+  const KnownResult* known = Known(result);
+  return known ? std::string(known->words) + " (" + known->name + ")" : ResultName(result);
 }
 
 Value::Value(double number) : Value() {

@@ -19,6 +19,8 @@ std::string Folded(std::string text);
 
 // "E_ACCESSDENIED", or the number for a result without a well-known name.
 std::string ResultName(HRESULT result);
+// "division by zero (DISP_E_DIVBYZERO)": the result in English words and its name, or only its number.
+std::string ResultText(HRESULT result);
 
 // A VARIANT that owns its content.
 class Value : public VARIANT {
