@@ -12,6 +12,8 @@ struct NullText : Text {
     *out = nullptr;
     return S_OK;
   }
+  // Whatever it is given stands for no value, so a write is not even announced.
+  static Result<const wchar_t*> Decode(BSTR /*text*/) { return kKeepValue; }
 };
 
 }  // namespace codecs

@@ -134,6 +134,10 @@ TEST_F(Sheet, MergesAndExplodesBlocks) {
   EXPECT_EQ(Run("ExplodeCell", {2, 3}), "S_OK");
   EXPECT_EQ(Block(1, 1), "0 1 1 1 1");
   EXPECT_EQ(Block(4, 3), "1 4 3 4 3");
+
+  const long unmerged = host::state.writesAnnounced;
+  EXPECT_EQ(Run("ExplodeCell", {2, 3}), "S_OK");
+  EXPECT_EQ(host::state.writesAnnounced, unmerged) << "a cell of its own leaves no undo step";
 }
 
 TEST_F(Sheet, ACellOutsideTheTableIsAnInvalidArgument) {

@@ -1,4 +1,6 @@
 // The machinery that all classes share, seen through a few of them.
+#include "kernel/Openings.h"
+#include "kernel/Sheet.h"
 #include "kernel/Walls.h"
 #include "support/Fixture.h"
 
@@ -60,6 +62,17 @@ TEST_F(Shared, NumbersThatAreNotFiniteChangeNothing) {
   EXPECT_EQ(Snapshot(), before);
 }
 
+// Undo keeps what a write announces. A text that stands for no value stores nothing, and announces nothing.
+TEST_F(Shared, ATextForNoValueLeavesNoUndoStep) {
+  const Probe casing(*TDbOpeningSlot::desc(), drawing), table(*TDbSheet::desc(), drawing);
+  const long announced = host::state.writesAnnounced;
+  EXPECT_EQ(casing.RoundTrip("ViewType", "全部"), "全部视图");
+  EXPECT_EQ(table.Write("AllInherit", "是"), "S_OK");
+  EXPECT_EQ(host::state.writesAnnounced, announced);
+  EXPECT_EQ(casing.RoundTrip("ViewType", "关闭三维"), "关闭三维");
+  EXPECT_GT(host::state.writesAnnounced, announced);
+}
+
 TEST_F(Shared, LayerZeroAndUnknownLayersAreTheNullId) {
   const AcDbObjectId layer = drawing.AddLayer(L"층𠀀");
   for (const char* name : {"0", "no such layer", ""}) {
@@ -117,7 +130,9 @@ TEST_F(Path, IsEditedOneVertexAtATime) {
   EXPECT_EQ(Kernel().GetElevationAt(1), 3);
 
   Edit([](TDbApron& apron) { apron.SetOutline({{{0, 0}}, false}, {}); });
+  const long announced = host::state.writesAnnounced;
   EXPECT_EQ(Write("Vertex", Value::Point({1, 2, 3})), "E_INVALIDARG");
+  EXPECT_EQ(host::state.writesAnnounced, announced) << "a vertex that is gone leaves no undo step";
   Erase();
   EXPECT_EQ(Element(1, 0).result, E_ACCESSDENIED);
 }

@@ -49,7 +49,9 @@ TEST_F(CurtainWall, AGridWithoutItsSizesIsRefused) {
   for (const int count : {4, 0}) {
     Edit([&](TDbCurtainWall& wall) { wall.RowCount = count; });
     EXPECT_EQ(Element(kRows, 0).result, E_INVALIDARG);
+    const long announced = host::state.writesAnnounced;
     EXPECT_EQ(SetElement(kRows, 0, 500), E_INVALIDARG);
+    EXPECT_EQ(host::state.writesAnnounced, announced);
   }
   Set({{"RowAverage", "是"}});
   EXPECT_EQ(RoundTrip("RowAverage", "否"), "否");

@@ -29,7 +29,9 @@ TEST_F(FreeFormRoof, ACurrentVertexThatIsGoneIsRefused) {
   Element(2, 0);
   Edit([](TDbSlopeRoof& roof) { roof.SetOutline({}, {}); });
   EXPECT_EQ(ReadAll({"Vertex", "SlopeAngle", "Elevation"}), "E_INVALIDARG E_INVALIDARG 0");
+  const long announced = host::state.writesAnnounced;
   EXPECT_EQ(InOrder({Write("SlopeAngle", 10), Write("Vertex", Value::Point({1, 2, 3}))}), "E_INVALIDARG E_INVALIDARG");
+  EXPECT_EQ(host::state.writesAnnounced, announced);
 }
 
 TEST_F(PyramidRoof, BadSizesAreIgnoredOnceItIsOpen) {

@@ -112,7 +112,9 @@ TYPED_TEST(SweptSolid, ASectionThatTheListsLackIsNoSection) {
   EXPECT_EQ(groups, 2);
   EXPECT_EQ(this->Element(kSection, 1).ToString() + " " + this->Element(kSection, 3).ToString(), "0 60000");
   for (const DWORD cookie : {4, 5, 6, 7}) EXPECT_EQ(this->Element(kSection, cookie).result, E_INVALIDARG) << cookie;
+  const long announced = host::state.writesAnnounced;
   for (const DWORD cookie : {4, 5}) EXPECT_EQ(this->SetElement(kSection, cookie, 250), E_INVALIDARG) << cookie;
+  EXPECT_EQ(host::state.writesAnnounced, announced);
 
   // Section 0 is still the current one.
   this->Edit([](auto& solid) { solid.unlisted = 0; });

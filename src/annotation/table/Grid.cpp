@@ -84,6 +84,7 @@ HRESULT MergeBlock(TDbSheet& sheet, CellIndex first, int rows, int columns) {
 
 HRESULT ExplodeBlock(TDbSheet& sheet, CellIndex at) {
   if (!HasCell(sheet, at)) return E_INVALIDARG;
+  if (!sheet(at.row, at.column).IsRange()) return S_OK;  // a cell of its own: nothing to explode, nothing to undo
   sheet.assertWriteEnabled();
   sheet.ExplodeCell(at.row, at.column);
   return S_OK;
