@@ -18,8 +18,11 @@
 namespace orvane {
 
 struct NoSetter {};
+struct NoTest {};
 
-template <class Getter, class Setter>
+// `test(entity, value)`, where there is one, answers S_OK or why the setter would fail. It is asked before the write
+// is announced.
+template <class Getter, class Setter, class Test = NoTest>
 struct Accessor {
   template <class Entity>
   auto Get(Entity& entity) const {
@@ -30,18 +33,19 @@ struct Accessor {
   template <class Entity, class Value>
   HRESULT Set(Entity& entity, const Value& value) const {
     static_assert(!std::is_same_v<Setter, NoSetter>, "this access has no setter: use READONLY");
-    RETURN_UNLESS_OK(Admits<Entity>(value));
+    RETURN_UNLESS_OK(Admits(entity, value));
     return Store(entity, Kept<Entity>(value));
   }
 
   // Whether Set takes the value: asked before the write is announced.
   template <class Entity, class Value>
-  static HRESULT Admits(const Value& value) {
+  HRESULT Admits(Entity& entity, const Value& value) const {
     if constexpr (std::is_integral_v<Value>) {
       const auto kept = Kept<Entity>(value);
       if (!std::is_same_v<decltype(kept), const bool> && static_cast<long long>(kept) != static_cast<long long>(value))
         return kRefused;
     }
+    if constexpr (!std::is_same_v<Test, NoTest>) return Perform(test, entity, value);
     return S_OK;
   }
 
@@ -57,6 +61,7 @@ struct Accessor {
 
   Getter getter;
   Setter setter;
+  [[no_unique_address]] Test test{};
 
  private:
   // An integer is kept as the integer or enumeration that the getter returns, any other value as it is.
@@ -76,8 +81,13 @@ constexpr Accessor<Getter, Setter> Access(Getter getter, Setter setter) {
   return {getter, setter};
 }
 
-template <class Getter, class Setter>
-constexpr Accessor<Getter, Setter> Access(Accessor<Getter, Setter> access) {
+template <class Getter, class Setter, class Test>
+constexpr Accessor<Getter, Setter, Test> Access(Getter getter, Setter setter, Test test) {
+  return {getter, setter, test};
+}
+
+template <class Getter, class Setter, class Test>
+constexpr Accessor<Getter, Setter, Test> Access(Accessor<Getter, Setter, Test> access) {
   return access;
 }
 

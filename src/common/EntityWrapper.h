@@ -130,7 +130,7 @@ class EntityWrapper : public IAcadEntityDispatchImpl<DualInterface>, public ISup
       const auto write = [&](As& entity) {
         if (hasValue) {
           RETURN_UNLESS_OK(form.steps.AfterOpen(entity, decoded.value));
-          RETURN_UNLESS_OK(form.place.template Admits<As>(decoded.value));
+          RETURN_UNLESS_OK(form.place.Admits(entity, decoded.value));
           entity.assertWriteEnabled();
           RETURN_UNLESS_OK(form.place.Set(entity, decoded.value));
         }

@@ -65,9 +65,11 @@ TEST_F(Sheet, ACursorThatTheTableHasLeftBehindReachesNothing) {
 
   ASSERT_EQ(Run("Create", {4, 3}), "S_OK");
   EXPECT_EQ(ReadAll({"CellRowIndex", "RowIndex", "ColIndex"}), "5 5 4");
+  const long announced = host::state.writesAnnounced;
   for (const auto& [name, value] : held) {
     EXPECT_EQ(InOrder({Read(name), Write(name, value), Shown(name)}), "E_ACCESSDENIED E_ACCESSDENIED yes") << name;
   }
+  EXPECT_EQ(host::state.writesAnnounced, announced);
 }
 
 // ---- Methods and queries
