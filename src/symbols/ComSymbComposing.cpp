@@ -40,7 +40,7 @@ HRESULT SetHeight(Callout& callout, double height) {
   const double oldHeight = callout.GetTextHeight();
   if (std::abs(oldHeight) < kNegligible) return kTextHeight.Set(callout, height);
   const double length = kBaseLength.Get(callout), gaps = length - kPageWidth.Get(callout);
-  return SetWithPageWidth(callout, kTextHeight, height, length - gaps * height / oldHeight);
+  return SetWithPageWidth(callout, kTextHeight, height, length - Scaled(gaps, height, oldHeight));
 }
 
 // The gaps stay.
@@ -87,17 +87,24 @@ void MoveTextToEnd(Callout& callout) {
   if (wasOnLine) kBaseLength.Set(callout, kBaseLength.Get(callout) > 0 ? stub : -stub);
 }
 
-// The line spans the text, with the start gap on both sides.
-void MoveTextOntoLine(Callout& callout) {
+// The line spans the text, with the start gap on both sides. A line that would overflow is refused.
+HRESULT MoveTextOntoLine(Callout& callout) {
   if (!IsOnLine(callout)) {
-    const double width = kPageWidth.Get(callout);
-    kBaseLength.Set(callout, width + 2 * StartGap(callout));
+    const double width = kPageWidth.Get(callout), gap = StartGap(callout);
+    const auto [length, status] = Finite(width + gap + gap);
+    RETURN_IF_FAILED(status);
+    kBaseLength.Set(callout, length);
     kPageWidth.Set(callout, width);
   }
   callout.SetSideText(false);
+  return S_OK;
 }
 
-void SetTextSide(Callout& callout, bool atEnd) { atEnd ? MoveTextToEnd(callout) : MoveTextOntoLine(callout); }
+HRESULT SetTextSide(Callout& callout, bool atEnd) {
+  if (!atEnd) return MoveTextOntoLine(callout);
+  MoveTextToEnd(callout);
+  return S_OK;
+}
 
 // A multi-line text keeps its page width. A single-line one has none to keep, and gets one that holds it.
 double MultiLineWidth(const Callout& callout) {

@@ -134,6 +134,30 @@ TEST_F(Callout, AValueThatWouldOverflowThePageWidthChangesNothing) {
   }
 }
 
+TEST_F(Callout, ALineThatWouldOverflowKeepsTheTextAtItsEnd) {
+  Lay(1, true);
+  Set({{"Dist2Line", "1e308"}});
+  EXPECT_EQ(Write("TextSide", "文字在线上"), "E_INVALIDARG");
+  EXPECT_EQ(Read("TextSide"), "文字在线端");
+  EXPECT_EQ(LineAndPage(), Lengths(30, 20));
+  EXPECT_EQ(RoundTrip("Dist2Line", "1"), "1.00");
+  EXPECT_EQ(RoundTrip("TextSide", "文字在线上"), "文字在线上");
+  EXPECT_EQ(LineAndPage(), Lengths(28, 20));
+}
+
+TEST_F(Callout, AHugeHeightWhosePageWidthFitsIsStored) {
+  Lay(1);
+  Set({{"Height", "5e307"}});
+  EXPECT_DOUBLE_EQ(Kernel().GetPageWidth(1), 30 - 10 * 1.25e307);
+}
+
+TEST_F(Callout, TheLineAroundTheTextMayFitThoughTwiceTheGapDoesNot) {
+  Lay(1, true);
+  Edit([](TDbSymbComposing& callout) { callout.SetPageWidth(-1e308, 1), callout.SetDist2Line(2.5e307, 1); });
+  Set({{"TextSide", "文字在线上"}});
+  EXPECT_EQ(LineAndPage(), Lengths(1e308, -1e308));
+}
+
 TEST_F(Callout, TheAlignmentCodeDependsOnTheTextType) {
   Lay(-1);
   const std::tuple<const char*, const char*, int, const char*> steps[] = {
