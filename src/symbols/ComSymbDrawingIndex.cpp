@@ -10,15 +10,19 @@ using Index = TDbSymbDrawingIndex;
 
 constexpr auto kRadius = OnPaper(&Index::GetRadius, &Index::SetRadius);
 
-// The scale text keeps its distance in proportion to the radius. A circle of no size has the standard proportion.
-void SetRadius(Index& index, double wanted) {
+// The scale text keeps its distance in proportion to the radius. A circle of no size has the standard proportion. A
+// distance that would overflow is refused.
+HRESULT SetRadius(Index& index, double wanted) {
   constexpr double kStandardRadius = 7, kStandardDistance = 9;
   const double oldRadius = kRadius.Get(index), oldDistance = index.GetScaleXDist(kOnPaper);
-  kRadius.Set(index, wanted);
-  const double radius = kRadius.Get(index);
   const bool hadSize = std::abs(oldRadius) > LumGeLib::_DIST_SNAP;
-  index.SetScaleXDist(hadSize ? radius * oldDistance / oldRadius : radius * kStandardDistance / kStandardRadius,
-                      kOnPaper);
+  const auto distance = [&](double radius) {
+    return hadSize ? Scaled(radius, oldDistance, oldRadius) : Scaled(radius, kStandardDistance, kStandardRadius);
+  };
+  RETURN_IF_FAILED(Finite(distance(wanted)).status);
+  kRadius.Set(index, wanted);
+  index.SetScaleXDist(distance(kRadius.Get(index)), kOnPaper);
+  return S_OK;
 }
 
 bool IsOldStyle(const Index& index) { return index.GetTrueTextStyle() == kOldCircleStyle; }
