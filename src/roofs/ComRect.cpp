@@ -33,13 +33,29 @@ TADSGePoint3d AnchorPoint(const TDbRect& rect) {
   }
 }
 
-// The rectangle grows about its centre, and is then moved back, on the level, until its anchor is where it was.
-void Resize(TDbRect& rect, double TDbRect::*side, double length) {
-  TADSGePoint3d before = AnchorPoint(rect);
-  rect.*side = length;
-  TADSGePoint3d after = AnchorPoint(rect);
-  before.z = after.z = CopyEntityPoint(rect).z;
+// Where the anchor stands from the centre. The kernel is asked with the centre at the origin, so that a rectangle far
+// out has an answer even where its corner would lie beyond the largest number.
+TADSGePoint3d AnchorOffset(TDbRect& rect) {
+  const TADSGePoint3d centre = std::exchange(rect.BasePoint, TADSGePoint3d());
+  TADSGePoint3d offset = AnchorPoint(rect);
+  rect.BasePoint = centre;
+  offset.z = 0;
+  return offset;
+}
+
+// The rectangle grows about its centre, and is then moved back, on the level, until its anchor is where it was. A size
+// that would move the centre beyond the largest number is refused, and the rectangle stays as it was.
+HRESULT Resize(TDbRect& rect, double TDbRect::*side, double length) {
+  const TADSGePoint3d before = AnchorOffset(rect);
+  const double oldLength = std::exchange(rect.*side, length);
+  const TADSGePoint3d after = AnchorOffset(rect);
+  const TADSGePoint3d centre = CopyEntityPoint(rect);
+  if (!std::isfinite(centre.x + (before.x - after.x)) || !std::isfinite(centre.y + (before.y - after.y))) {
+    rect.*side = oldLength;
+    return E_INVALIDARG;
+  }
   rect.transformBy(after.GetMoveMatrix(before));
+  return S_OK;
 }
 
 // The least side is fixed: it is not the kernel's tolerance.
@@ -49,7 +65,7 @@ bool IsNoSide(double length) {
 }
 
 constexpr auto Side(double TDbRect::*side) {
-  return Number(side, [side](TDbRect& rect, double length) { Resize(rect, side, length); }).Ignoring(IsNoSide);
+  return Number(side, [side](TDbRect& rect, double length) { return Resize(rect, side, length); }).Ignoring(IsNoSide);
 }
 
 }  // namespace
