@@ -49,8 +49,7 @@ HRESULT Resize(TDbRect& rect, double TDbRect::*side, double length) {
   const TADSGePoint3d before = AnchorOffset(rect);
   const double oldLength = std::exchange(rect.*side, length);
   const TADSGePoint3d after = AnchorOffset(rect);
-  const TADSGePoint3d centre = CopyEntityPoint(rect);
-  if (!std::isfinite(centre.x + (before.x - after.x)) || !std::isfinite(centre.y + (before.y - after.y))) {
+  if (!IsFinite(PointPlusVector(CopyEntityPoint(rect), PointMinusVector(before, after)))) {
     rect.*side = oldLength;
     return E_INVALIDARG;
   }

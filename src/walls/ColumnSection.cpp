@@ -73,10 +73,9 @@ std::optional<TGGePoly2D> BuildSectionOutline(const TADSGePoint3d& centre, const
   return outline;
 }
 
-bool IsFinite(const TGGePoly2D& outline) {
+bool HasFiniteVertices(const TGGePoly2D& outline) {
   for (int vertex = 0; vertex < outline.Length(); ++vertex) {
-    const TADSGePoint3d& point = *outline[vertex];
-    if (!std::isfinite(point.x) || !std::isfinite(point.y)) return false;
+    if (!IsFinite(*outline[vertex])) return false;
   }
   return true;
 }
@@ -85,7 +84,7 @@ bool IsFinite(const TGGePoly2D& outline) {
 HRESULT Rebuild(TDbColumn& column, const Section& section) {
   const auto outline = BuildSectionOutline(column.GetLocation(), section);
   if (!outline) return S_OK;
-  if (!IsFinite(*outline)) return E_INVALIDARG;
+  if (!HasFiniteVertices(*outline)) return E_INVALIDARG;
   if (section.shape != column.GetSectionShape()) column.SetSectionShape(section.shape);
   column.SetOutlinePoly(*outline);
   return S_OK;
