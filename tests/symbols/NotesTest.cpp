@@ -23,6 +23,17 @@ TEST_F(ArrowNote, TextsFollowTheirDefaultPlacesUnlessDraggedAway) {
   EXPECT_EQ(HiddenRows(), "TextLayer Text2BaseRatio");
 }
 
+TEST_F(ArrowNote, NoTextIsMovedBeyondTheLargestNumber) {
+  EXPECT_EQ(Write("Text2BaseRatio", "1e308"), "E_INVALIDARG");
+  EXPECT_EQ(Write("Height", "1.7e308"), "E_INVALIDARG");
+  EXPECT_EQ(ReadAll({"Text2BaseRatio", "Height"}), "0.30 3.5");
+  EXPECT_TRUE(FirstInPlace() && SecondInPlace());
+  Edit([](TDbSymbArrow& note) { note.SetTextLocation({77, 88}), note.SetText2Location({77, 88}); });
+  Set({{"Text2BaseRatio", "1e308"}});
+  EXPECT_EQ(Write("Alignment", "齐线端"), "E_INVALIDARG");
+  EXPECT_EQ(Kernel().GetText2Location(0), TADSGePoint3d(77, 88));
+}
+
 TEST_F(ArrowNote, AnyAlignmentTextPutsBothTextsBack) {
   for (const char* text : {"在线端", "other"}) {
     Edit([](TDbSymbArrow& note) { note.SetTextLocation({77, 88}), note.SetText2Location({77, 88}); });
