@@ -87,24 +87,28 @@ void MoveTextToEnd(Callout& callout) {
   if (wasOnLine) kBaseLength.Set(callout, kBaseLength.Get(callout) > 0 ? stub : -stub);
 }
 
-// The line spans the text, with the start gap on both sides. A line that would overflow is refused.
-HRESULT MoveTextOntoLine(Callout& callout) {
+// The line that spans a text at the end of the line once it moves onto the line: the page width with the start gap on
+// both sides.
+double SpanningLine(const Callout& callout) {
+  const double width = kPageWidth.Get(callout), gap = StartGap(callout);
+  return width + gap + gap;
+}
+
+// A line that would overflow is refused.
+HRESULT CheckTextSide(const Callout& callout, bool atEnd) {
+  return atEnd || IsOnLine(callout) ? S_OK : Finite(SpanningLine(callout)).status;
+}
+
+void MoveTextOntoLine(Callout& callout) {
   if (!IsOnLine(callout)) {
-    const double width = kPageWidth.Get(callout), gap = StartGap(callout);
-    const auto [length, status] = Finite(width + gap + gap);
-    RETURN_IF_FAILED(status);
-    kBaseLength.Set(callout, length);
+    const double width = kPageWidth.Get(callout);
+    kBaseLength.Set(callout, SpanningLine(callout));
     kPageWidth.Set(callout, width);
   }
   callout.SetSideText(false);
-  return S_OK;
 }
 
-HRESULT SetTextSide(Callout& callout, bool atEnd) {
-  if (!atEnd) return MoveTextOntoLine(callout);
-  MoveTextToEnd(callout);
-  return S_OK;
-}
+void SetTextSide(Callout& callout, bool atEnd) { atEnd ? MoveTextToEnd(callout) : MoveTextOntoLine(callout); }
 
 // A multi-line text keeps its page width. A single-line one has none to keep, and gets one that holds it.
 double MultiLineWidth(const Callout& callout) {
@@ -135,7 +139,9 @@ class CComSymbComposing : public LayeredSymbolWrapper<IComSymbComposing, Callout
   PROPERTY(Height, Size(&Callout::GetTextHeight, SetHeight));
   PROPERTY(Alignment, Choice(ComposingAlignTexts, GetAlignment, SetAlignment));
   PROPERTY(Text, Text(&Callout::GetText, &Callout::SetText));
-  PROPERTY(TextSide, Choice(TextSideTexts, &Callout::IsSideText, SetTextSide).Then(&Callout::SetAlignBySymbol));
+  PROPERTY(TextSide, Choice(TextSideTexts, &Callout::IsSideText, SetTextSide)
+                         .Checking(CheckTextSide)
+                         .Then(&Callout::SetAlignBySymbol));
   PROPERTY(ParagraphSpace, Ratio(OfTextHeight(&Callout::GetParagraphSpace, &Callout::SetParagraphSpace)));
   PROPERTY(LineSpace, Ratio(OfTextHeight(&Callout::GetLineSpace, &Callout::SetLineSpace)));
   PROPERTY(Text2BaseRatio, Ratio(kText2BaseRatio<Callout>));

@@ -148,7 +148,9 @@ TEST_F(Callout, AValueThatWouldOverflowThePageWidthChangesNothing) {
 TEST_F(Callout, ALineThatWouldOverflowKeepsTheTextAtItsEnd) {
   Lay(1, true);
   Set({{"Dist2Line", "1e308"}});
+  const long announced = host::state.writesAnnounced;
   EXPECT_EQ(Write("TextSide", "文字在线上"), "E_INVALIDARG");
+  EXPECT_EQ(host::state.writesAnnounced, announced);
   EXPECT_EQ(Read("TextSide"), "文字在线端");
   EXPECT_EQ(LineAndPage(), Lengths(30, 20));
   EXPECT_EQ(RoundTrip("Dist2Line", "1"), "1.00");
