@@ -29,7 +29,9 @@ TEST_F(AnchoredRectangle, KeepsItsBasePointWhenResized) {
 TEST_F(AnchoredRectangle, ItsCentreStaysANumber) {
   Edit([](TDbRect& rect) { rect.BasePoint = {1e308, 0, 0}; });
   Set({{"BaseType", "左下角"}});
+  const long announced = host::state.writesAnnounced;
   EXPECT_EQ(Write("Length", 1.7e308), "E_INVALIDARG");
+  EXPECT_EQ(host::state.writesAnnounced, announced);
   EXPECT_EQ(Read("Length"), "3000");
   EXPECT_EQ(Kernel().BasePoint.x, 1e308);
   Set({{"BaseType", "右上角"}, {"Length", 1.7e308}});
