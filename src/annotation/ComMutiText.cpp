@@ -19,7 +19,7 @@ double GetHeight(const TDbMText& text) { return text.GetHeight(kOnPaper); }
 // The line space that keeps the factor at another height. A text without height has no factor, and keeps its space.
 std::optional<double> LineSpaceAt(const TDbMText& text, double height) {
   if (GetHeight(text) == 0) return {};
-  return text.GetLineSpace(kOnPaper) * height / GetHeight(text);
+  return Scaled(text.GetLineSpace(kOnPaper), height, GetHeight(text));
 }
 
 HRESULT CheckHeight(const TDbMText& text, double height) {

@@ -15,6 +15,11 @@ constexpr TADSGePoint3d PointMinusVector(const TADSGePoint3d& point, const TADSG
   return {point.x - vector.x, point.y - vector.y, point.z - vector.z};
 }
 
+// Whether every coordinate is a number that fits.
+inline bool IsFinite(const TADSGePoint3d& point) {
+  return std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z);
+}
+
 TADSGePoint3d WcsToUcs(const TADSGePoint3d& point, int displacement = 0);
 TADSGePoint3d UcsToWcs(const TADSGePoint3d& point, int displacement = 0);
 

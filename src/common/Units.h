@@ -10,8 +10,15 @@ namespace orvane {
 
 inline constexpr double kPi = std::numbers::pi;
 
-constexpr double ToDegrees(double radians) { return radians * 180 / kPi; }
-constexpr double ToRadians(double degrees) { return degrees * kPi / 180; }
+// value × factor / divisor. The product comes first, for the precision of small values, unless it overflows where the
+// result need not: then the quotient does.
+constexpr double Scaled(double value, double factor, double divisor) {
+  const double product = value * factor;
+  return std::isfinite(product) ? product / divisor : value / divisor * factor;
+}
+
+constexpr double ToDegrees(double radians) { return Scaled(radians, 180, kPi); }
+constexpr double ToRadians(double degrees) { return Scaled(degrees, kPi, 180); }
 
 // So many millimetres in the units of the current drawing.
 inline double Millimetres(double length) { return length * (DocGetCurMeterUnitDraw() ? 0.001 : 1.0); }

@@ -33,13 +33,34 @@ TADSGePoint3d AnchorPoint(const TDbRect& rect) {
   }
 }
 
-// The rectangle grows about its centre, and is then moved back, on the level, until its anchor is where it was.
+// Where the anchor stands from the centre, for a side of `length`. The kernel answers for the rectangle as it stands,
+// so it is asked with that side and with the centre at the origin, and the rectangle is then put back as it was. So a
+// rectangle far out has an answer even where its corner would lie beyond the largest number.
+TADSGePoint3d AnchorOffset(TDbRect& rect, double TDbRect::*side, double length) {
+  const TADSGePoint3d centre = std::exchange(rect.BasePoint, TADSGePoint3d());
+  const double held = std::exchange(rect.*side, length);
+  TADSGePoint3d offset = AnchorPoint(rect);
+  rect.*side = held;
+  rect.BasePoint = centre;
+  offset.z = 0;
+  return offset;
+}
+
+// The move, on the level, that keeps the anchor where it is while the side changes.
+TADSGePoint3d AnchorShift(TDbRect& rect, double TDbRect::*side, double length) {
+  return PointMinusVector(AnchorOffset(rect, side, rect.*side), AnchorOffset(rect, side, length));
+}
+
+// A size that would move the centre beyond the largest number is refused.
+HRESULT CheckSide(TDbRect& rect, double TDbRect::*side, double length) {
+  return IsFinite(PointPlusVector(CopyEntityPoint(rect), AnchorShift(rect, side, length))) ? S_OK : E_INVALIDARG;
+}
+
+// The rectangle grows about its centre, and is then moved back until its anchor is where it was.
 void Resize(TDbRect& rect, double TDbRect::*side, double length) {
-  TADSGePoint3d before = AnchorPoint(rect);
+  const TADSGePoint3d shift = AnchorShift(rect, side, length);
   rect.*side = length;
-  TADSGePoint3d after = AnchorPoint(rect);
-  before.z = after.z = CopyEntityPoint(rect).z;
-  rect.transformBy(after.GetMoveMatrix(before));
+  rect.transformBy(TADSGePoint3d().GetMoveMatrix(shift));
 }
 
 // The least side is fixed: it is not the kernel's tolerance.
@@ -49,7 +70,9 @@ bool IsNoSide(double length) {
 }
 
 constexpr auto Side(double TDbRect::*side) {
-  return Number(side, [side](TDbRect& rect, double length) { Resize(rect, side, length); }).Ignoring(IsNoSide);
+  return Number(side, [side](TDbRect& rect, double length) { Resize(rect, side, length); })
+      .Ignoring(IsNoSide)
+      .Checking([side](TDbRect& rect, double length) { return CheckSide(rect, side, length); });
 }
 
 }  // namespace

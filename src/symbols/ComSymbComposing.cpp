@@ -40,7 +40,7 @@ HRESULT SetHeight(Callout& callout, double height) {
   const double oldHeight = callout.GetTextHeight();
   if (std::abs(oldHeight) < kNegligible) return kTextHeight.Set(callout, height);
   const double length = kBaseLength.Get(callout), gaps = length - kPageWidth.Get(callout);
-  return SetWithPageWidth(callout, kTextHeight, height, length - gaps * height / oldHeight);
+  return SetWithPageWidth(callout, kTextHeight, height, length - Scaled(gaps, height, oldHeight));
 }
 
 // The gaps stay.
@@ -87,11 +87,22 @@ void MoveTextToEnd(Callout& callout) {
   if (wasOnLine) kBaseLength.Set(callout, kBaseLength.Get(callout) > 0 ? stub : -stub);
 }
 
-// The line spans the text, with the start gap on both sides.
+// The line that spans a text at the end of the line once it moves onto the line: the page width with the start gap on
+// both sides.
+double SpanningLine(const Callout& callout) {
+  const double width = kPageWidth.Get(callout), gap = StartGap(callout);
+  return width + gap + gap;
+}
+
+// A line that would overflow is refused.
+HRESULT CheckTextSide(const Callout& callout, bool atEnd) {
+  return atEnd || IsOnLine(callout) ? S_OK : Finite(SpanningLine(callout)).status;
+}
+
 void MoveTextOntoLine(Callout& callout) {
   if (!IsOnLine(callout)) {
     const double width = kPageWidth.Get(callout);
-    kBaseLength.Set(callout, width + 2 * StartGap(callout));
+    kBaseLength.Set(callout, SpanningLine(callout));
     kPageWidth.Set(callout, width);
   }
   callout.SetSideText(false);
@@ -128,7 +139,9 @@ class CComSymbComposing : public LayeredSymbolWrapper<IComSymbComposing, Callout
   PROPERTY(Height, Size(&Callout::GetTextHeight, SetHeight));
   PROPERTY(Alignment, Choice(ComposingAlignTexts, GetAlignment, SetAlignment));
   PROPERTY(Text, Text(&Callout::GetText, &Callout::SetText));
-  PROPERTY(TextSide, Choice(TextSideTexts, &Callout::IsSideText, SetTextSide).Then(&Callout::SetAlignBySymbol));
+  PROPERTY(TextSide, Choice(TextSideTexts, &Callout::IsSideText, SetTextSide)
+                         .Checking(CheckTextSide)
+                         .Then(&Callout::SetAlignBySymbol));
   PROPERTY(ParagraphSpace, Ratio(OfTextHeight(&Callout::GetParagraphSpace, &Callout::SetParagraphSpace)));
   PROPERTY(LineSpace, Ratio(OfTextHeight(&Callout::GetLineSpace, &Callout::SetLineSpace)));
   PROPERTY(Text2BaseRatio, Ratio(kText2BaseRatio<Callout>));

@@ -11,14 +11,21 @@ using Index = TDbSymbDrawingIndex;
 constexpr auto kRadius = OnPaper(&Index::GetRadius, &Index::SetRadius);
 
 // The scale text keeps its distance in proportion to the radius. A circle of no size has the standard proportion.
-void SetRadius(Index& index, double wanted) {
+double ScaleDistance(const Index& index, double oldRadius, double radius) {
   constexpr double kStandardRadius = 7, kStandardDistance = 9;
-  const double oldRadius = kRadius.Get(index), oldDistance = index.GetScaleXDist(kOnPaper);
+  if (std::abs(oldRadius) <= LumGeLib::_DIST_SNAP) return Scaled(radius, kStandardDistance, kStandardRadius);
+  return Scaled(radius, index.GetScaleXDist(kOnPaper), oldRadius);
+}
+
+// A diameter that would put the scale text beyond the largest number is refused.
+HRESULT CheckDiameter(const Index& index, double diameter) {
+  return Finite(ScaleDistance(index, kRadius.Get(index), diameter / 2)).status;
+}
+
+void SetRadius(Index& index, double wanted) {
+  const double oldRadius = kRadius.Get(index);
   kRadius.Set(index, wanted);
-  const double radius = kRadius.Get(index);
-  const bool hadSize = std::abs(oldRadius) > LumGeLib::_DIST_SNAP;
-  index.SetScaleXDist(hadSize ? radius * oldDistance / oldRadius : radius * kStandardDistance / kStandardRadius,
-                      kOnPaper);
+  index.SetScaleXDist(ScaleDistance(index, oldRadius, kRadius.Get(index)), kOnPaper);
 }
 
 bool IsOldStyle(const Index& index) { return index.GetTrueTextStyle() == kOldCircleStyle; }
@@ -27,7 +34,7 @@ bool IsOldStyle(const Index& index) { return index.GetTrueTextStyle() == kOldCir
 
 class CComSymbDrawingIndex : public IndexWrapper<IComSymbDrawingIndex, Index> {
  public:
-  PROPERTY(Diameter, Diameter(kRadius.getter, SetRadius));
+  PROPERTY(Diameter, Diameter(kRadius.getter, SetRadius).Checking(CheckDiameter));
   PROPERTY(LineWeight, Size(&Index::GetLineWidth, &Index::SetLineWidth));
   PROPERTY(ShowScale, Choice(kYesNo, &Index::IsDrawScale, &Index::SetDrawScale));
   PROPERTY(ScaleText, Text(&Index::GetScaleText, &Index::SetScaleText));

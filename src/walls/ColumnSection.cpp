@@ -73,17 +73,27 @@ std::optional<TGGePoly2D> BuildSectionOutline(const TADSGePoint3d& centre, const
   return outline;
 }
 
-void Rebuild(TDbColumn& column, const Section& section) {
-  const auto outline = BuildSectionOutline(column.GetLocation(), section);
-  if (!outline) return;
-  if (section.shape != column.GetSectionShape()) column.SetSectionShape(section.shape);
-  column.SetOutlinePoly(*outline);
+bool HasFiniteVertices(const TGGePoly2D& outline) {
+  for (int vertex = 0; vertex < outline.Length(); ++vertex) {
+    if (!IsFinite(*outline[vertex])) return false;
+  }
+  return true;
 }
 
-void RebuildWith(TDbColumn& column, double Section::*measure, double value) {
+// An outline with a vertex beyond the largest number is refused.
+HRESULT Rebuild(TDbColumn& column, const Section& section) {
+  const auto outline = BuildSectionOutline(column.GetLocation(), section);
+  if (!outline) return S_OK;
+  if (!HasFiniteVertices(*outline)) return E_INVALIDARG;
+  if (section.shape != column.GetSectionShape()) column.SetSectionShape(section.shape);
+  column.SetOutlinePoly(*outline);
+  return S_OK;
+}
+
+HRESULT RebuildWith(TDbColumn& column, double Section::*measure, double value) {
   Section section = SectionOf(column);
   section.*measure = value;
-  Rebuild(column, section);
+  return Rebuild(column, section);
 }
 
 }  // namespace
@@ -94,22 +104,23 @@ double GetWidth(const TDbColumn& column) { return column.GetParameters().x; }
 double GetDepth(const TDbColumn& column) { return column.GetParameters().y; }
 double GetDiameter(const TDbColumn& column) { return GetWidth(column) / WidthPerDiameter(column.GetSectionShape()); }
 
-void SetWidth(TDbColumn& column, double width) { RebuildWith(column, &Section::width, width); }
-void SetDepth(TDbColumn& column, double depth) { RebuildWith(column, &Section::depth, depth); }
-void SetRotation(TDbColumn& column, double rotation) { RebuildWith(column, &Section::rotation, rotation); }
+HRESULT SetWidth(TDbColumn& column, double width) { return RebuildWith(column, &Section::width, width); }
+HRESULT SetDepth(TDbColumn& column, double depth) { return RebuildWith(column, &Section::depth, depth); }
+HRESULT SetRotation(TDbColumn& column, double rotation) { return RebuildWith(column, &Section::rotation, rotation); }
 
-void SetDiameter(TDbColumn& column, double diameter) {
-  SetWidth(column, diameter * WidthPerDiameter(column.GetSectionShape()));
+HRESULT SetDiameter(TDbColumn& column, double diameter) {
+  return SetWidth(column, diameter * WidthPerDiameter(column.GetSectionShape()));
 }
 
 HRESULT SetShape(TDbColumn& column, Shape shape) {
   if (!IsRegular(column.GetSectionShape())) return kIgnored;
   if (shape == Shape::kIrregular) {
     column.SetSectionShape(shape);
-  } else {
-    Rebuild(column, {shape, GetDiameter(column) * WidthPerDiameter(shape), GetDepth(column), column.GetRotation()});
+    return S_OK;
   }
-  return S_OK;
+  // The width by way of the diameter, which may overflow where the width does not.
+  const double width = Scaled(GetWidth(column), WidthPerDiameter(shape), WidthPerDiameter(column.GetSectionShape()));
+  return Rebuild(column, {shape, width, GetDepth(column), column.GetRotation()});
 }
 
 }  // namespace orvane::column

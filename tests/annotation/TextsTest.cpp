@@ -37,6 +37,12 @@ TEST_F(MultiLineText, ANewHeightKeepsTheSpacingFactor) {
   EXPECT_EQ(ReadAll({"Height", "LineSpace"}), "5.0 2.00");
 }
 
+TEST_F(MultiLineText, AHugeHeightWhoseLineSpaceFitsIsStored) {
+  Set({{"Height", "100"}, {"LineSpace", "0.1"}, {"Height", "5e307"}});
+  EXPECT_DOUBLE_EQ(Kernel().GetLineSpace(kOnPaper), 5e306);
+  EXPECT_EQ(Read("LineSpace"), "0.10");
+}
+
 TEST_F(MultiLineText, WithoutHeightItKeepsItsLineSpace) {
   Set({{"Height", "0"}});
   Edit([](TDbMText& text) { text.SetLineSpace(6, kOnPaper); });

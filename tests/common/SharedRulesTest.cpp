@@ -58,7 +58,7 @@ TEST_F(Shared, NumbersThatAreNotFiniteChangeNothing) {
   EXPECT_EQ(Write("TextHeight", NAN), "E_INVALIDARG");
   EXPECT_EQ(Write("Scale", INFINITY), "E_INVALIDARG");
   EXPECT_EQ(host::state.locksTaken, locks);
-  EXPECT_EQ(Write("LayoutRotation", 1e308), "E_INVALIDARG");
+  EXPECT_EQ(Write("LayoutRotation", -INFINITY), "E_INVALIDARG");
   EXPECT_EQ(Snapshot(), before);
 }
 
@@ -71,6 +71,16 @@ TEST_F(Shared, ATextForNoValueLeavesNoUndoStep) {
   EXPECT_EQ(host::state.writesAnnounced, announced);
   EXPECT_EQ(casing.RoundTrip("ViewType", "关闭三维"), "关闭三维");
   EXPECT_GT(host::state.writesAnnounced, announced);
+}
+
+TEST_F(Shared, EveryFiniteAngleIsStoredAndReadBack) {
+  for (const double degrees : {90.0, -30.0, 1e308, -1.7e308}) {
+    Set({{"LayoutRotation", degrees}});
+    EXPECT_DOUBLE_EQ(Kernel().GetLayoutRotation(), degrees / 180 * pi) << degrees;
+    EXPECT_DOUBLE_EQ(Number("LayoutRotation"), degrees);
+  }
+  Set({{"LayoutRotation", 90}});
+  EXPECT_EQ(Kernel().GetLayoutRotation(), pi / 2);
 }
 
 TEST_F(Shared, LayerZeroAndUnknownLayersAreTheNullId) {

@@ -1,6 +1,7 @@
 // The DLL lives beside an unsaved drawing: whatever it is given, it must not crash, leak or half-apply an edit.
 #include <random>
 #include <set>
+#include <sstream>
 
 #include "support/EveryClass.h"
 
@@ -57,10 +58,33 @@ bool HoldsOnlyFiniteNumbers(std::string snapshot, const Member& written) {
   return snapshot.find("inf\n") == snapshot.npos && snapshot.find("nan\n") == snapshot.npos;
 }
 
+// Of a snapshot: those of the members that read a number, or a coordinate, that is not finite.
+std::string NonFiniteReadings(const std::string& snapshot, const std::vector<Member>& members) {
+  std::set<std::string> names;
+  for (const Member& member : members) names.insert(member.name);
+  std::string found;
+  std::istringstream lines(snapshot);
+  for (std::string line; std::getline(lines, line);) {
+    if (!names.contains(line.substr(0, line.find('=')))) continue;
+    std::istringstream numbers(line.substr(line.find('=') + 1));
+    for (std::string number; std::getline(numbers >> std::ws, number, ',');) {
+      if (number.ends_with(')')) number.pop_back();
+      if (number.ends_with("inf") || number.ends_with("nan")) {
+        found += " " + line;
+        break;
+      }
+    }
+  }
+  return found;
+}
+
 TEST_P(EveryClass, SurvivesHostileValues) {
   const client::EnergyApplication energy;
   std::string fresh = probe.Snapshot();
   const std::vector<Input> inputs = HostileInputs();
+  // The writable properties read what is stored. However large a finite value written, nothing stored may overflow.
+  std::vector<Member> stored = probe.Members();
+  std::erase_if(stored, [&](const Member& each) { return !each.writable || Has(Oddity::kWorksItOut, each); });
   for (const Member& member : probe.Members()) {
     if (member.inherited || (!member.writable && member.arguments == 0)) continue;
     for (const auto& [input, extreme] : inputs) {
@@ -79,6 +103,8 @@ TEST_P(EveryClass, SurvivesHostileValues) {
         EXPECT_EQ(after, fresh);
       } else if (!extreme) {
         EXPECT_TRUE(HoldsOnlyFiniteNumbers(after, member)) << after;
+      } else {
+        EXPECT_EQ(NonFiniteReadings(after, stored), "");
       }
     }
   }

@@ -15,7 +15,7 @@ TEST_F(FreeFormRoof, VertexAndSlopeFollowTheElementReadLast) {
   EXPECT_EQ(Read("Vertex"), "(9000, 6000, 3000)");
   Set({{"SlopeAngle", 45}, {"Vertex", Value::Point({1, 2, 3})}});
   EXPECT_DOUBLE_EQ(Kernel().GetSlopeAngle(2), pi / 4);
-  EXPECT_EQ(Write("SlopeAngle", 1e308), "E_INVALIDARG");
+  EXPECT_EQ(Write("SlopeAngle", -INFINITY), "E_INVALIDARG");
   EXPECT_EQ(ReadAll({"SlopeAngle", "Elevation"}), "45 3000");
 
   EXPECT_EQ(SetElement(2, 4, -5), S_OK);

@@ -26,6 +26,19 @@ TEST_F(AnchoredRectangle, KeepsItsBasePointWhenResized) {
   EXPECT_EQ(ReadAll({"Length", "Width", "Elev", "Rotation"}), "1200 600 450 30");
 }
 
+TEST_F(AnchoredRectangle, ItsCentreStaysANumber) {
+  Edit([](TDbRect& rect) { rect.BasePoint = {1e308, 0, 0}; });
+  Set({{"BaseType", "左下角"}});
+  const long announced = host::state.writesAnnounced;
+  EXPECT_EQ(Write("Length", 1.7e308), "E_INVALIDARG");
+  EXPECT_EQ(host::state.writesAnnounced, announced);
+  EXPECT_EQ(Read("Length"), "3000");
+  EXPECT_EQ(Kernel().BasePoint.x, 1e308);
+  Set({{"BaseType", "右上角"}, {"Length", 1.7e308}});
+  EXPECT_DOUBLE_EQ(Kernel().BasePoint.x, 1e308 + 1500 - 0.85e308);
+  EXPECT_DOUBLE_EQ(Kernel().GetUpRight().x, 1e308 + 1500);
+}
+
 TEST_F(AnchoredRectangle, BadSizesStopBeforeTheLock) {
   const long locks = host::state.locksTaken;
   Set({{"Length", 0}, {"Width", 0.9e-6}});

@@ -33,6 +33,7 @@ const Exception kExceptions[] = {
     {"ComMountRoof", {"LayoutRotation"}, {kReadsErased}},
     {"ComHandRail", {"LayoutRotation", "Vertex"}, {kReadsErased}},
     {"ComCrossStair", {"HasCeller", "HasRoof"}, {kListOnlyOffers}},
+    {"ComAutoStair", {"AutoStairTotalLen", "AutoStairTotalWidth"}, {kWorksItOut}},
 };
 
 }  // namespace

@@ -11,6 +11,7 @@ enum class Oddity {
   kWritesNothing,      // so does the setter, for the value that the getter gave
   kListOnlyOffers,     // on a new entity, not every entry of its value list reads back
   kFailsWithError,     // E_FAIL with error information in place of E_ACCESSDENIED
+  kWorksItOut,         // the getter works its value out from stored ones, whose sum need not be a number that fits
 };
 
 bool Has(Oddity oddity, const AcRxClass& entityClass, const client::Member& member);

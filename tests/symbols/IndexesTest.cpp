@@ -16,6 +16,18 @@ TEST_F(DrawingIndex, TheScaleTextKeepsItsDistanceInProportion) {
   }
 }
 
+TEST_F(DrawingIndex, TheScaleTextsDistanceNeverOverflows) {
+  Set({{"Diameter", "4e307"}});
+  EXPECT_DOUBLE_EQ(Kernel().GetScaleXDist(1), 2e307 / 7 * 9);
+  Set({{"Diameter", "0"}});
+  EXPECT_EQ(Kernel().GetScaleXDist(1), 0);
+  Edit([](TDbSymbDrawingIndex& index) { index.SetRadius(1e-4, 1), index.SetScaleXDist(9, 1); });
+  const long announced = host::state.writesAnnounced;
+  EXPECT_EQ(Write("Diameter", "1e308"), "E_INVALIDARG");
+  EXPECT_EQ(host::state.writesAnnounced, announced);
+  EXPECT_EQ(std::pair(Kernel().GetRadius(1), Kernel().GetScaleXDist(1)), std::pair(1e-4, 9.0));
+}
+
 TEST_F(DrawingIndex, AScaleTextThatIsOffIsLockedOnlyInThePalette) {
   EXPECT_EQ(LockedRows(), "");
   Set({{"ShowScale", "否"}});

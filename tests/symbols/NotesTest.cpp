@@ -23,6 +23,17 @@ TEST_F(ArrowNote, TextsFollowTheirDefaultPlacesUnlessDraggedAway) {
   EXPECT_EQ(HiddenRows(), "TextLayer Text2BaseRatio");
 }
 
+TEST_F(ArrowNote, NoTextIsMovedBeyondTheLargestNumber) {
+  EXPECT_EQ(Write("Text2BaseRatio", "1e308"), "E_INVALIDARG");
+  EXPECT_EQ(Write("Height", "1.7e308"), "E_INVALIDARG");
+  EXPECT_EQ(ReadAll({"Text2BaseRatio", "Height"}), "0.30 3.5");
+  EXPECT_TRUE(FirstInPlace() && SecondInPlace());
+  Edit([](TDbSymbArrow& note) { note.SetTextLocation({77, 88}), note.SetText2Location({77, 88}); });
+  Set({{"Text2BaseRatio", "1e308"}});
+  EXPECT_EQ(Write("Alignment", "齐线端"), "E_INVALIDARG");
+  EXPECT_EQ(Kernel().GetText2Location(0), TADSGePoint3d(77, 88));
+}
+
 TEST_F(ArrowNote, AnyAlignmentTextPutsBothTextsBack) {
   for (const char* text : {"在线端", "other"}) {
     Edit([](TDbSymbArrow& note) { note.SetTextLocation({77, 88}), note.SetText2Location({77, 88}); });
@@ -132,6 +143,32 @@ TEST_F(Callout, AValueThatWouldOverflowThePageWidthChangesNothing) {
     EXPECT_EQ(RoundTrip(name, "1e308"), "E_INVALIDARG") << name;
     EXPECT_EQ(ReadAll({"Height", "Dist2Line", "PageWidth"}), "4.0 0.50 20.0") << name;
   }
+}
+
+TEST_F(Callout, ALineThatWouldOverflowKeepsTheTextAtItsEnd) {
+  Lay(1, true);
+  Set({{"Dist2Line", "1e308"}});
+  const long announced = host::state.writesAnnounced;
+  EXPECT_EQ(Write("TextSide", "文字在线上"), "E_INVALIDARG");
+  EXPECT_EQ(host::state.writesAnnounced, announced);
+  EXPECT_EQ(Read("TextSide"), "文字在线端");
+  EXPECT_EQ(LineAndPage(), Lengths(30, 20));
+  EXPECT_EQ(RoundTrip("Dist2Line", "1"), "1.00");
+  EXPECT_EQ(RoundTrip("TextSide", "文字在线上"), "文字在线上");
+  EXPECT_EQ(LineAndPage(), Lengths(28, 20));
+}
+
+TEST_F(Callout, AHugeHeightWhosePageWidthFitsIsStored) {
+  Lay(1);
+  Set({{"Height", "5e307"}});
+  EXPECT_DOUBLE_EQ(Kernel().GetPageWidth(1), 30 - 10 * 1.25e307);
+}
+
+TEST_F(Callout, TheLineAroundTheTextMayFitThoughTwiceTheGapDoesNot) {
+  Lay(1, true);
+  Edit([](TDbSymbComposing& callout) { callout.SetPageWidth(-1e308, 1), callout.SetDist2Line(2.5e307, 1); });
+  Set({{"TextSide", "文字在线上"}});
+  EXPECT_EQ(LineAndPage(), Lengths(1e308, -1e308));
 }
 
 TEST_F(Callout, TheAlignmentCodeDependsOnTheTextType) {

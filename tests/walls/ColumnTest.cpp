@@ -21,6 +21,18 @@ TEST_F(Column, AChangeOfShapeKeepsTheDiameter) {
   EXPECT_EQ(ReadAll({"Width", "Deep"}), "500 300");
 }
 
+TEST_F(Column, ASectionBeyondTheLargestNumberIsRefused) {
+  Set({{"SectionShapeText", "正三角形"}, {"SideLength", 1.7e308}});
+  EXPECT_EQ(Write("SectionShapeText", "圆形"), "E_INVALIDARG");
+  EXPECT_EQ(ReadAll({"SectionShapeText", "SideLength"}), "正三角形 1.7e+308");
+  Set({{"SectionShapeText", "正六边形"}});
+  EXPECT_NEAR(Number("SideLength") / (1.7e308 / std::sqrt(3)), 1, 1e-12);
+  Set({{"SectionShapeText", "正八边形"}});
+  const double side = Number("SideLength");
+  EXPECT_EQ(Write("SideLength", 1.7e308), "E_INVALIDARG");
+  EXPECT_EQ(Number("SideLength"), side);
+}
+
 TEST_F(Column, RotationIsAbsoluteAndOfAnySize) {
   Edit([](TDbColumn& column) { column.SetLocation({1000, 2000}); });
   Set({{"Width", 400}, {"Deep", 600}, {"Rotation", 90}, {"Rotation", 90}});
