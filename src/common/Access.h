@@ -100,13 +100,11 @@ constexpr auto Access(Getter getter) {
   }
 }
 
-// An angle that the kernel keeps in radians.
+// An angle that the kernel keeps in radians. Every finite angle converts to a finite one.
 constexpr auto Degrees(auto... radians) {
-  return Access([access = Access(radians...)](auto& entity) { return ToDegrees(access.Get(entity)); },
-                [access = Access(radians...)](auto& entity, double degrees) {
-                  const double angle = ToRadians(degrees);
-                  return std::isfinite(angle) ? access.Set(entity, angle) : E_INVALIDARG;
-                });
+  return Access(
+      [access = Access(radians...)](auto& entity) { return ToDegrees(access.Get(entity)); },
+      [access = Access(radians...)](auto& entity, double degrees) { return access.Set(entity, ToRadians(degrees)); });
 }
 
 // One bit of a flag word. A write leaves the other bits as they are.

@@ -55,9 +55,8 @@ struct PathVertices {
   HRESULT Set(TDbPathEntity& path, int vertex, int element, double value,
               std::optional<AcGeVector3d> direction = {}) const {
     if (element == coordinates) {
-      const auto [angle, status] = Finite(ToRadians(value));
-      if (SUCCEEDED(status)) path.SetSweepAngleAt(vertex, angle);
-      return status;
+      path.SetSweepAngleAt(vertex, ToRadians(value));
+      return S_OK;
     }
     AcAxPoint3d point = Point3dToAxPoint3d(*OutlineOf(path)[vertex]);
     point[element] = value;

@@ -39,8 +39,6 @@ Result<double> GetSlope(const TDbSlopeRoof& roof, int vertex) {
   return ToDegrees(roof.GetSlopeAngle(vertex));
 }
 
-HRESULT InRadians(double degrees) { return Finite(ToRadians(degrees)).status; }
-
 void SetSlope(TDbSlopeRoof& roof, double degrees, int vertex) { roof.SetSlopeAngle(vertex, ToRadians(degrees)); }
 
 }  // namespace
@@ -52,8 +50,7 @@ class CComSlopeRoof : public EntityWrapper<IComSlopeRoof, TDbSlopeRoof> {
  public:
   PROPERTY(Elevation, Number(GetElevation, SetElevation));
   PROPERTY(Vertex, AtCurrentVertex(Point(With(GetVertex, SetVertex, CurrentGroup(kVertex)))));
-  PROPERTY(SlopeAngle,
-           AtCurrentVertex(Number(With(GetSlope, SetSlope, CurrentGroup(kVertex))).Checking(AfterOpen(InRadians))));
+  PROPERTY(SlopeAngle, AtCurrentVertex(Number(With(GetSlope, SetSlope, CurrentGroup(kVertex)))));
   PROPERTY(Scale, Scale());
   PROPERTY(LayoutRotation, LayoutRotation());
   PROPERTY(ShadowType, ShadowType());

@@ -21,40 +21,26 @@ bool IsText2InPlace(const TDbSymbArrow& note) {
 
 bool AreTextsInPlace(const TDbSymbArrow& note) { return IsTextInPlace(note) && IsText2InPlace(note); }
 
-void PlaceText(TDbSymbArrow& note) { note.SetTextLocation(note.GetDefaultTextLocation()); }
-void PlaceText2(TDbSymbArrow& note) { note.SetText2Location(note.GetDefaultText2Location()); }
-
-// Writes a value on which the default places depend, and moves the texts that follow to them. If one of those places
-// would lie beyond the largest number, the old value is written back and the write refused.
-HRESULT WriteMovingTexts(TDbSymbArrow& note, auto access, auto value, bool textFollows, bool text2Follows) {
-  const auto old = access.Get(note);
-  access.Set(note, value);
-  if ((textFollows && !IsFinite(note.GetDefaultTextLocation())) ||
-      (text2Follows && !IsFinite(note.GetDefaultText2Location()))) {
-    access.Set(note, old);
-    return E_INVALIDARG;
-  }
-  if (textFollows) PlaceText(note);
-  if (text2Follows) PlaceText2(note);
-  return S_OK;
+// A text goes to its default place, unless that place would lie beyond the largest number: then it stays.
+void PlaceText(TDbSymbArrow& note) {
+  if (IsFinite(note.GetDefaultTextLocation())) note.SetTextLocation(note.GetDefaultTextLocation());
+}
+void PlaceText2(TDbSymbArrow& note) {
+  if (IsFinite(note.GetDefaultText2Location())) note.SetText2Location(note.GetDefaultText2Location());
 }
 
-// A text that the user has dragged away stays where it is.
+// A value on which the default places depend. A text that the user has dragged away stays where it is.
 constexpr auto MovingTexts(auto access) {
   return Access(access.getter, [access](TDbSymbArrow& note, double value) {
-    return WriteMovingTexts(note, access, value, IsTextInPlace(note), IsText2InPlace(note));
+    const bool textFollows = IsTextInPlace(note), text2Follows = IsText2InPlace(note);
+    access.Set(note, value);
+    if (textFollows) PlaceText(note);
+    if (text2Follows) PlaceText2(note);
   });
 }
 
-// An alignment that would put a text beyond the largest number is refused.
-HRESULT SetAlignment(TDbSymbArrow& note, TDbSymbArrow::TArTextAlign alignment) {
-  return WriteMovingTexts(note, Access(&TDbSymbArrow::GetTextAlign, &TDbSymbArrow::SetTextAlign), alignment, true,
-                          true);
-}
-
-// Any alignment text, also one outside the list, puts both texts back; unless a place lies beyond the largest number.
+// Any alignment text, also one outside the list, puts both texts back.
 void PlaceTexts(TDbSymbArrow& note) {
-  if (!IsFinite(note.GetDefaultTextLocation()) || !IsFinite(note.GetDefaultText2Location())) return;
   PlaceText(note);
   PlaceText2(note);
 }
@@ -71,7 +57,7 @@ bool HasRoomForText2(const TDbSymbArrow& note) { return note.GetTextAlign() != T
 class CComSymbArrow : public LayeredSymbolWrapper<IComSymbArrow, TDbSymbArrow> {
  public:
   PROPERTY(Height, Size(MovingTexts(kTextHeight)));
-  PROPERTY(Alignment, Choice(kAlignments, &Entity::GetTextAlign, SetAlignment).Then(PlaceTexts));
+  PROPERTY(Alignment, Choice(kAlignments, &Entity::GetTextAlign, &Entity::SetTextAlign).Then(PlaceTexts));
   PROPERTY(Text, Text(&Entity::GetText, &Entity::SetText));
   PROPERTY(Text2, Text(&Entity::GetText2, SetText2));
   PROPERTY(ArrowSize, Size(OnPaper(&Entity::GetArrowSize, &Entity::SetArrowSize)));

@@ -25,37 +25,71 @@ double DirectedLike(double reference, double value) { return reference < kNeglig
 bool IsOnLine(const Callout& callout) { return !callout.IsSideText(); }
 double StartGap(const Callout& callout) { return callout.GetDist2Line(kOnPaper, kAsLength); }
 
-// ---- Lengths
+// ---- Lengths. Each works out the page width that a text on the line then takes, and refuses, before anything is
+// written, a width that has overflowed.
 
-// Stores a value. A text on the line then takes the page width that goes with it, which must not have overflowed.
-HRESULT SetWithPageWidth(Callout& callout, auto access, double value, double width) {
-  if (!IsOnLine(callout)) return access.Set(callout, value);
-  RETURN_IF_FAILED(Finite(width).status);
+HRESULT CheckPageWidth(const Callout& callout, double width) { return IsOnLine(callout) ? Finite(width).status : S_OK; }
+
+void SetWithPageWidth(Callout& callout, auto access, double value, double width) {
   access.Set(callout, value);
-  return kPageWidth.Set(callout, width);
+  if (IsOnLine(callout)) kPageWidth.Set(callout, width);
 }
 
-// The base line stays, and the gaps grow with the text.
-HRESULT SetHeight(Callout& callout, double height) {
-  const double oldHeight = callout.GetTextHeight();
-  if (std::abs(oldHeight) < kNegligible) return kTextHeight.Set(callout, height);
+// The base line stays, and the gaps grow with the text. A text without height has no gaps to grow.
+bool HasHeight(const Callout& callout) { return std::abs(callout.GetTextHeight()) >= kNegligible; }
+
+double WidthAtHeight(const Callout& callout, double height) {
   const double length = kBaseLength.Get(callout), gaps = length - kPageWidth.Get(callout);
-  return SetWithPageWidth(callout, kTextHeight, height, length - Scaled(gaps, height, oldHeight));
+  return length - Scaled(gaps, height, callout.GetTextHeight());
+}
+
+HRESULT CheckHeight(const Callout& callout, double height) {
+  return HasHeight(callout) ? CheckPageWidth(callout, WidthAtHeight(callout, height)) : S_OK;
+}
+
+void SetHeight(Callout& callout, double height) {
+  if (HasHeight(callout)) {
+    SetWithPageWidth(callout, kTextHeight, height, WidthAtHeight(callout, height));
+  } else {
+    kTextHeight.Set(callout, height);
+  }
 }
 
 // The gaps stay.
-HRESULT SetBaseLength(Callout& callout, double magnitude) {
-  const double oldLength = kBaseLength.Get(callout), length = DirectedLike(oldLength, magnitude);
-  return SetWithPageWidth(callout, kBaseLength, length, kPageWidth.Get(callout) + (length - oldLength));
+double BaseLengthOf(const Callout& callout, double magnitude) {
+  return DirectedLike(kBaseLength.Get(callout), magnitude);
+}
+
+double WidthAtBaseLength(const Callout& callout, double magnitude) {
+  return kPageWidth.Get(callout) + (BaseLengthOf(callout, magnitude) - kBaseLength.Get(callout));
+}
+
+HRESULT CheckBaseLength(const Callout& callout, double magnitude) {
+  return CheckPageWidth(callout, WidthAtBaseLength(callout, magnitude));
+}
+
+void SetBaseLength(Callout& callout, double magnitude) {
+  SetWithPageWidth(callout, kBaseLength, BaseLengthOf(callout, magnitude), WidthAtBaseLength(callout, magnitude));
 }
 
 void SetPageWidth(Callout& callout, double magnitude) { kPageWidth.Set(callout, magnitude * callout.GetDistSymbol()); }
 
 // The text gives up what the gap gains.
-HRESULT SetStartRatio(Callout& callout, double magnitude) {
-  const double oldRatio = kStartRatio.Get(callout), ratio = DirectedLike(oldRatio, magnitude);
-  const double width = kPageWidth.Get(callout) - (ratio - oldRatio) * callout.GetTextHeight();
-  return SetWithPageWidth(callout, kStartRatio, ratio, width);
+double StartRatioOf(const Callout& callout, double magnitude) {
+  return DirectedLike(kStartRatio.Get(callout), magnitude);
+}
+
+double WidthAtStartRatio(const Callout& callout, double magnitude) {
+  const double change = StartRatioOf(callout, magnitude) - kStartRatio.Get(callout);
+  return kPageWidth.Get(callout) - change * callout.GetTextHeight();
+}
+
+HRESULT CheckStartRatio(const Callout& callout, double magnitude) {
+  return CheckPageWidth(callout, WidthAtStartRatio(callout, magnitude));
+}
+
+void SetStartRatio(Callout& callout, double magnitude) {
+  SetWithPageWidth(callout, kStartRatio, StartRatioOf(callout, magnitude), WidthAtStartRatio(callout, magnitude));
 }
 
 // The end gap as a multiple of the text height. A text at the end of the line has none.
@@ -66,13 +100,18 @@ std::wstring GetEndRatio(const Callout& callout) {
   return FormatFixed(std::abs(height) < kNegligible ? 0 : std::abs(gap / height), 2);
 }
 
-HRESULT SetEndRatio(Callout& callout, TextView text) {
-  const auto [ratio, status] = ParseNumber(text);
-  if (FAILED(status) || !IsOnLine(callout)) return status;
+double WidthAtEndRatio(const Callout& callout, double ratio) {
   const double room = kBaseLength.Get(callout) - StartGap(callout);
-  const double width = room - DirectedLike(room, ratio * callout.GetTextHeight());
-  RETURN_IF_FAILED(Finite(width).status);
-  return kPageWidth.Set(callout, width);
+  return room - DirectedLike(room, ratio * callout.GetTextHeight());
+}
+
+HRESULT CheckEndRatio(const Callout& callout, TextView text) {
+  const auto [ratio, status] = ParseNumber(text);
+  return FAILED(status) ? status : CheckPageWidth(callout, WidthAtEndRatio(callout, ratio));
+}
+
+void SetEndRatio(Callout& callout, TextView text) {
+  if (IsOnLine(callout)) kPageWidth.Set(callout, WidthAtEndRatio(callout, ParseNumber(text).value));
 }
 
 // ---- The text's side, type and alignment
@@ -136,7 +175,7 @@ void SetAlignment(Callout& callout, Alignment side) {
 
 class CComSymbComposing : public LayeredSymbolWrapper<IComSymbComposing, Callout> {
  public:
-  PROPERTY(Height, Size(&Callout::GetTextHeight, SetHeight));
+  PROPERTY(Height, Size(&Callout::GetTextHeight, SetHeight).Checking(CheckHeight));
   PROPERTY(Alignment, Choice(ComposingAlignTexts, GetAlignment, SetAlignment));
   PROPERTY(Text, Text(&Callout::GetText, &Callout::SetText));
   PROPERTY(TextSide, Choice(TextSideTexts, &Callout::IsSideText, SetTextSide)
@@ -146,10 +185,10 @@ class CComSymbComposing : public LayeredSymbolWrapper<IComSymbComposing, Callout
   PROPERTY(LineSpace, Ratio(OfTextHeight(&Callout::GetLineSpace, &Callout::SetLineSpace)));
   PROPERTY(Text2BaseRatio, Ratio(kText2BaseRatio<Callout>));
   PROPERTY(TextType, TextType(&Callout::IsText, kPageWidth, MultiLineWidth).Then(&Callout::SetAlignBySymbol));
-  PROPERTY(TextBaseLen, Size(Magnitude(kBaseLength.getter, SetBaseLength)));
-  PROPERTY(Dist2Line, Ratio(Magnitude(kStartRatio.getter, SetStartRatio)));
+  PROPERTY(TextBaseLen, Size(Magnitude(kBaseLength.getter, SetBaseLength)).Checking(CheckBaseLength));
+  PROPERTY(Dist2Line, Ratio(Magnitude(kStartRatio.getter, SetStartRatio)).Checking(CheckStartRatio));
   PROPERTY(PageWidth, Size(Magnitude(kPageWidth.getter, SetPageWidth)));
-  PROPERTY(Space, Text(GetEndRatio, SetEndRatio));
+  PROPERTY(Space, Text(GetEndRatio, SetEndRatio).Checking(CheckEndRatio));
   PROPERTY(CirPointSize, Size(&Callout::GetCirPointSize, &Callout::SetCirPointSize));
 
   static Palette Describe() {

@@ -10,10 +10,7 @@ constexpr auto kNorth = Degrees(&TDbSymbNorthThumb::GetRotation, &TDbSymbNorthTh
 
 std::wstring GetNorth(const TDbSymbNorthThumb& arrow) { return FormatAngleText(kNorth.Get(arrow)); }
 
-HRESULT SetNorth(TDbSymbNorthThumb& arrow, TextView text) {
-  const auto [degrees, status] = ParseNumber(text);
-  return FAILED(status) ? status : kNorth.Set(arrow, degrees);
-}
+void SetNorth(TDbSymbNorthThumb& arrow, TextView text) { kNorth.Set(arrow, ParseNumber(text).value); }
 
 }  // namespace
 
@@ -23,7 +20,7 @@ class CComSymbNorthThumb : public SymbolWrapper<IComSymbNorthThumb, TDbSymbNorth
   PROPERTY(FontStyle, TextStyle(&Entity::GetTextStyleId, &Entity::SetTextStyleId));
   PROPERTY(TextColor, Colour(&Entity::GetTextColor, &Entity::SetTextColor));
   PROPERTY(Height, Size(OnPaper(&Entity::GetTextHeight, &Entity::SetTextHeight)));
-  PROPERTY(Rotation, Text(GetNorth, SetNorth));
+  PROPERTY(Rotation, Text(GetNorth, SetNorth).Checking(AfterOpen(ParsedStatus)));
   PROPERTY(Radius, Size(OnPaper(&Entity::GetRadius, &Entity::SetRadius)));
 
   static Palette Describe() {

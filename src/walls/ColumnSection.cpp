@@ -80,20 +80,34 @@ bool HasFiniteVertices(const TGGePoly2D& outline) {
   return true;
 }
 
-// An outline with a vertex beyond the largest number is refused.
-HRESULT Rebuild(TDbColumn& column, const Section& section) {
+// A section whose outline would have a vertex beyond the largest number is refused.
+HRESULT Check(const TDbColumn& column, const Section& section) {
   const auto outline = BuildSectionOutline(column.GetLocation(), section);
-  if (!outline) return S_OK;
-  if (!HasFiniteVertices(*outline)) return E_INVALIDARG;
-  if (section.shape != column.GetSectionShape()) column.SetSectionShape(section.shape);
-  column.SetOutlinePoly(*outline);
-  return S_OK;
+  return !outline || HasFiniteVertices(*outline) ? S_OK : E_INVALIDARG;
 }
 
-HRESULT RebuildWith(TDbColumn& column, double Section::*measure, double value) {
+void Rebuild(TDbColumn& column, const Section& section) {
+  const auto outline = BuildSectionOutline(column.GetLocation(), section);
+  if (!outline) return;
+  if (section.shape != column.GetSectionShape()) column.SetSectionShape(section.shape);
+  column.SetOutlinePoly(*outline);
+}
+
+Section Changed(const TDbColumn& column, double Section::*measure, double value) {
   Section section = SectionOf(column);
   section.*measure = value;
-  return Rebuild(column, section);
+  return section;
+}
+
+// The same diameter in another regular shape. The width goes by the ratio of widths, since the diameter may overflow
+// where the width does not.
+Section Reshaped(const TDbColumn& column, Shape shape) {
+  const double width = Scaled(GetWidth(column), WidthPerDiameter(shape), WidthPerDiameter(column.GetSectionShape()));
+  return {shape, width, GetDepth(column), column.GetRotation()};
+}
+
+bool KeepsOutline(const TDbColumn& column, Shape shape) {
+  return !IsRegular(column.GetSectionShape()) || shape == Shape::kIrregular;
 }
 
 }  // namespace
@@ -104,23 +118,38 @@ double GetWidth(const TDbColumn& column) { return column.GetParameters().x; }
 double GetDepth(const TDbColumn& column) { return column.GetParameters().y; }
 double GetDiameter(const TDbColumn& column) { return GetWidth(column) / WidthPerDiameter(column.GetSectionShape()); }
 
-HRESULT SetWidth(TDbColumn& column, double width) { return RebuildWith(column, &Section::width, width); }
-HRESULT SetDepth(TDbColumn& column, double depth) { return RebuildWith(column, &Section::depth, depth); }
-HRESULT SetRotation(TDbColumn& column, double rotation) { return RebuildWith(column, &Section::rotation, rotation); }
+void SetWidth(TDbColumn& column, double width) { Rebuild(column, Changed(column, &Section::width, width)); }
+void SetDepth(TDbColumn& column, double depth) { Rebuild(column, Changed(column, &Section::depth, depth)); }
+void SetRotation(TDbColumn& column, double rotation) { Rebuild(column, Changed(column, &Section::rotation, rotation)); }
+void SetDiameter(TDbColumn& column, double diameter) {
+  SetWidth(column, diameter * WidthPerDiameter(column.GetSectionShape()));
+}
 
-HRESULT SetDiameter(TDbColumn& column, double diameter) {
-  return SetWidth(column, diameter * WidthPerDiameter(column.GetSectionShape()));
+HRESULT CheckWidth(const TDbColumn& column, double width) {
+  return Check(column, Changed(column, &Section::width, width));
+}
+HRESULT CheckDepth(const TDbColumn& column, double depth) {
+  return Check(column, Changed(column, &Section::depth, depth));
+}
+HRESULT CheckRotation(const TDbColumn& column, double rotation) {
+  return Check(column, Changed(column, &Section::rotation, rotation));
+}
+HRESULT CheckDiameter(const TDbColumn& column, double diameter) {
+  return CheckWidth(column, diameter * WidthPerDiameter(column.GetSectionShape()));
+}
+
+HRESULT CheckShape(const TDbColumn& column, Shape shape) {
+  return KeepsOutline(column, shape) ? S_OK : Check(column, Reshaped(column, shape));
 }
 
 HRESULT SetShape(TDbColumn& column, Shape shape) {
   if (!IsRegular(column.GetSectionShape())) return kIgnored;
   if (shape == Shape::kIrregular) {
     column.SetSectionShape(shape);
-    return S_OK;
+  } else {
+    Rebuild(column, Reshaped(column, shape));
   }
-  // The width by way of the diameter, which may overflow where the width does not.
-  const double width = Scaled(GetWidth(column), WidthPerDiameter(shape), WidthPerDiameter(column.GetSectionShape()));
-  return Rebuild(column, {shape, width, GetDepth(column), column.GetRotation()});
+  return S_OK;
 }
 
 }  // namespace orvane::column

@@ -14,14 +14,20 @@ double GetDepth(const TDbColumn& column);
 // Of a polygon, the diameter of the circle around it; of any other section, its width.
 double GetDiameter(const TDbColumn& column);
 
-// These leave the column as it is for a size below the tolerance, and for an irregular or an I-section. A section that
-// would reach beyond the largest number is E_INVALIDARG.
-HRESULT SetWidth(TDbColumn& column, double width);
-HRESULT SetDepth(TDbColumn& column, double depth);
-HRESULT SetDiameter(TDbColumn& column, double diameter);
-HRESULT SetRotation(TDbColumn& column, double rotation);
+// These leave the column as it is for a size below the tolerance, and for an irregular or an I-section.
+void SetWidth(TDbColumn& column, double width);
+void SetDepth(TDbColumn& column, double depth);
+void SetDiameter(TDbColumn& column, double diameter);
+void SetRotation(TDbColumn& column, double rotation);
 
 // Gives the section another shape of the same diameter. An irregular section keeps its outline, for good.
 HRESULT SetShape(TDbColumn& column, TColumnData::TSectionShape shape);
+
+// The guards of the setters: E_INVALIDARG for a section that would reach beyond the largest number.
+HRESULT CheckWidth(const TDbColumn& column, double width);
+HRESULT CheckDepth(const TDbColumn& column, double depth);
+HRESULT CheckDiameter(const TDbColumn& column, double diameter);
+HRESULT CheckRotation(const TDbColumn& column, double rotation);
+HRESULT CheckShape(const TDbColumn& column, TColumnData::TSectionShape shape);
 
 }  // namespace orvane::column

@@ -36,9 +36,11 @@ const wchar_t* GetShapeText(const TDbColumn& column) {
   return IsIrregular(column) ? L"异形柱" : column.GetSectionShapeText();
 }
 
-HRESULT SetShapeText(TDbColumn& column, TextView text) {
-  return SetShape(column, static_cast<Shape>(kShapes.Find(text)->code));
-}
+Shape ShapeOf(TextView text) { return static_cast<Shape>(kShapes.Find(text)->code); }
+HRESULT CheckShapeText(const TDbColumn& column, TextView text) { return CheckShape(column, ShapeOf(text)); }
+HRESULT SetShapeText(TDbColumn& column, TextView text) { return SetShape(column, ShapeOf(text)); }
+
+HRESULT CheckDegrees(const TDbColumn& column, double degrees) { return CheckRotation(column, ToRadians(degrees)); }
 
 std::wstring GetPerimeter(const TDbColumn& column) {
   return FormatGeneral(ToMetres(column.GetOutlinePoly().Distance2d()));
@@ -118,16 +120,16 @@ class CComColumn : public EntityWrapper<IComColumn, TDbColumn> {
  public:
   PROPERTY(Elevation, Number(&TDbColumn::GetElevation, &TDbColumn::SetElevation));
   PROPERTY(Height, Number(&TDbColumn::GetHeight, &TDbColumn::SetHeight));
-  PROPERTY(Rotation, UpdatingCorners(Angle(&TDbColumn::GetRotation, SetRotation)));
-  PROPERTY(Width, UpdatingCorners(Number(GetWidth, SetWidth)));
-  PROPERTY(Deep, UpdatingCorners(Number(GetDepth, SetDepth)));
-  PROPERTY(Diameter, UpdatingCorners(Number(GetDiameter, SetDiameter)));
+  PROPERTY(Rotation, UpdatingCorners(Angle(&TDbColumn::GetRotation, SetRotation).Checking(CheckDegrees)));
+  PROPERTY(Width, UpdatingCorners(Number(GetWidth, SetWidth).Checking(CheckWidth)));
+  PROPERTY(Deep, UpdatingCorners(Number(GetDepth, SetDepth).Checking(CheckDepth)));
+  PROPERTY(Diameter, UpdatingCorners(Number(GetDiameter, SetDiameter).Checking(CheckDiameter)));
   PROPERTY(SideLength, WidthForm());
   READONLY(SectionArea, SquareMetres(&TDbColumn::GetSectionArea));
   READONLY(SectionPerimeter, Text(GetPerimeter));
   READONLY(SideArea, Text(GetSideArea));
   READONLY(Volume, CubicMetres(&TDbColumn::GetVolume));
-  PROPERTY(SectionShapeText, UpdatingCorners(Text(GetShapeText, SetShapeText)));
+  PROPERTY(SectionShapeText, UpdatingCorners(Text(GetShapeText, SetShapeText).Checking(CheckShapeText)));
   PROPERTY(TopFace, Choice(kPresence, kTopFace));
   PROPERTY(BottomFace, Choice(kPresence, kBottomFace));
   PROPERTY(HatchLayer, Layer(&TDbColumn::GetLayerHatch2d, &TDbColumn::SetLayerHatch2d).UnderLock());

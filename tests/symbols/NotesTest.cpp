@@ -23,15 +23,16 @@ TEST_F(ArrowNote, TextsFollowTheirDefaultPlacesUnlessDraggedAway) {
   EXPECT_EQ(HiddenRows(), "TextLayer Text2BaseRatio");
 }
 
+// A text whose default place would lie beyond the largest number stays where it is.
 TEST_F(ArrowNote, NoTextIsMovedBeyondTheLargestNumber) {
-  EXPECT_EQ(Write("Text2BaseRatio", "1e308"), "E_INVALIDARG");
-  EXPECT_EQ(Write("Height", "1.7e308"), "E_INVALIDARG");
-  EXPECT_EQ(ReadAll({"Text2BaseRatio", "Height"}), "0.30 3.5");
+  const TADSGePoint3d first = Kernel().GetTextLocation(0), second = Kernel().GetText2Location(0);
+  Set({{"Text2BaseRatio", "1e308"}, {"Height", "1.7e308"}, {"Alignment", "齐线端"}});
+  EXPECT_EQ(Number("Text2BaseRatio"), 1e308);
+  EXPECT_EQ(Kernel().GetTextLocation(0), first);
+  EXPECT_EQ(Kernel().GetText2Location(0), second);
+  // Left out of place, they count as dragged away until an alignment puts them back.
+  Set({{"Height", "5"}, {"Text2BaseRatio", "1"}, {"Alignment", "在线端"}});
   EXPECT_TRUE(FirstInPlace() && SecondInPlace());
-  Edit([](TDbSymbArrow& note) { note.SetTextLocation({77, 88}), note.SetText2Location({77, 88}); });
-  Set({{"Text2BaseRatio", "1e308"}});
-  EXPECT_EQ(Write("Alignment", "齐线端"), "E_INVALIDARG");
-  EXPECT_EQ(Kernel().GetText2Location(0), TADSGePoint3d(77, 88));
 }
 
 TEST_F(ArrowNote, AnyAlignmentTextPutsBothTextsBack) {

@@ -23,7 +23,9 @@ TEST_F(Column, AChangeOfShapeKeepsTheDiameter) {
 
 TEST_F(Column, ASectionBeyondTheLargestNumberIsRefused) {
   Set({{"SectionShapeText", "正三角形"}, {"SideLength", 1.7e308}});
+  const long announced = host::state.writesAnnounced;
   EXPECT_EQ(Write("SectionShapeText", "圆形"), "E_INVALIDARG");
+  EXPECT_EQ(host::state.writesAnnounced, announced);
   EXPECT_EQ(ReadAll({"SectionShapeText", "SideLength"}), "正三角形 1.7e+308");
   Set({{"SectionShapeText", "正六边形"}});
   EXPECT_NEAR(Number("SideLength") / (1.7e308 / std::sqrt(3)), 1, 1e-12);
