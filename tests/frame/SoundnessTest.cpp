@@ -92,6 +92,7 @@ TEST_P(EveryClass, SurvivesHostileValues) {
       const std::vector<Value> arguments(member.arguments, input);
       if (!member.isMethod && member.arguments > 0) victim.Get(member.dispid, arguments);
       if (!member.isMethod && !member.writable) continue;
+      const long announced = host::state.writesAnnounced;
       const client::Reply reply =
           member.isMethod ? victim.Call(member.dispid, arguments) : victim.Put(member.dispid, input, arguments);
       if (reply.result == DISP_E_TYPEMISMATCH || reply.result == DISP_E_OVERFLOW) continue;  // never got to the wrapper
@@ -101,6 +102,7 @@ TEST_P(EveryClass, SurvivesHostileValues) {
       if (FAILED(reply.result)) {
         if (after != fresh) fresh = probe.Snapshot();  // an earlier write may have changed a drawing-wide value
         EXPECT_EQ(after, fresh);
+        EXPECT_EQ(host::state.writesAnnounced, announced) << "a refused call leaves an undo step";
       } else if (!extreme) {
         EXPECT_TRUE(HoldsOnlyFiniteNumbers(after, member)) << after;
       } else {
