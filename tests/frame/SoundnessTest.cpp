@@ -136,10 +136,13 @@ TEST_P(EveryClass, SurvivesStrayPaletteQueries) {
     for (const client::ElementRow& element : row.elements) {
       for (const auto& [input, extreme] : inputs) {
         const Probe victim(Class(), drawing);
+        const long announced = host::state.writesAnnounced;
         const HRESULT result = victim.SetElement(row.member.dispid, element.cookie, input);
         const client::Reply after = victim.Element(row.member.dispid, element.cookie);
         SCOPED_TRACE(element.label + " = " + input.ToString().substr(0, 20));
         EXPECT_TRUE(FAILED(result) ? after.ToString() == element.value : extreme || std::isfinite(after.value.dblVal));
+        EXPECT_TRUE(SUCCEEDED(result) || host::state.writesAnnounced == announced)
+            << "a refused element leaves an undo step";
       }
     }
   }
