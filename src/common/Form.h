@@ -47,10 +47,11 @@ struct Guard : Earlier {
 
   template <class Answer>
   HRESULT Outcome(Answer answer) const {
-    if constexpr (std::is_same_v<Answer, HRESULT>)
+    if constexpr (std::is_same_v<Answer, HRESULT>) {
       return answer;
-    else
+    } else {
       return answer ? outcome : S_OK;
+    }
   }
 
   Test test;

@@ -108,7 +108,7 @@ struct ListedBy {
 //   std::vector<std::wstring> Texts()              the names of the elements of one group
 //   int Count(entity)                              the number of groups
 //   double Get(entity, int group, int element)     or a Result<double>
-//   Check(entity, int group, int element)          optional: an HRESULT that a failing write gives before it writes
+//   Check(entity, int group, int element)          optional: why a write would fail; asked before it is announced
 //   Set(entity, int group, int element, double)    a rule; the write has been announced
 //   Mark(entity, int group)                        optional: runs after each read
 template <class Groups>
