@@ -103,9 +103,10 @@ std::optional<Ridge> RidgeOf(const TDbMountRoof& roof, double ridge) {
 bool CannotHaveRidge(const TDbMountRoof& roof, double ridge) { return !RidgeOf(roof, ridge); }
 
 void SetRidgeLength(TDbMountRoof& roof, double length) {
-  const Ridge ridge = *RidgeOf(roof, length);
-  roof.SetSlopeAngle2(ridge.slope);
-  if (ridge.overhang) roof.SetMountLen(*ridge.overhang);
+  if (const std::optional<Ridge> ridge = RidgeOf(roof, length)) {
+    roof.SetSlopeAngle2(ridge->slope);
+    if (ridge->overhang) roof.SetMountLen(*ridge->overhang);
+  }
 }
 
 }  // namespace

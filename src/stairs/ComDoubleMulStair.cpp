@@ -32,10 +32,11 @@ std::optional<std::array<int, 2>> RestOfSecondRun(const Stair& stair, int steps)
 bool CannotShareWith(const Stair& stair, int steps) { return !RestOfSecondRun(stair, steps); }
 
 void SetSecondRun(Stair& stair, int steps) {
-  const auto rest = *RestOfSecondRun(stair, steps);
-  stair.SetStepNum3(steps);
-  stair.SetStepNum1(rest.front());
-  stair.SetStepNum2(rest.back());
+  if (const auto rest = RestOfSecondRun(stair, steps)) {
+    stair.SetStepNum3(steps);
+    stair.SetStepNum1(rest->front());
+    stair.SetStepNum2(rest->back());
+  }
 }
 
 constexpr auto kSideFlight = Access(&Stair::GetStairWidth, &Stair::SetStairWidth);

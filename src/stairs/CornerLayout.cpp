@@ -144,6 +144,7 @@ void CornerLayout::SetFlightCount(int count) {
       ShareOutFirstWidth();
       break;
     case Change(3, 4): ShareOutFirstWidth(); break;
+    default: break;  // as many flights in use as before: no landing comes or goes
   }
   flights = count;
   symmetric = true;

@@ -16,7 +16,7 @@ HRESULT CheckFloorHeight(const TDbFloorRect& /*frame*/, CString text) {
   return ParseNumber(text).status;
 }
 
-void SetFloorHeight(TDbFloorRect& frame, CString text) { frame.FloorHeight = ParseNumber(text).value; }
+void SetFloorHeight(TDbFloorRect& frame, TextView text) { frame.FloorHeight = ParseNumber(text).value; }
 
 std::wstring GetFloorHeight(const TDbFloorRect& frame) { return FormatFixed(frame.FloorHeight, 0); }
 
