@@ -98,18 +98,11 @@ class EntityWrapper : public IAcadEntityDispatchImpl<DualInterface>, public ISup
     });
   }
 
-  // For the members that no form fits.
+  // For the members that no form fits. A member that writes opens with kToWrite, and announces its write once its
+  // tests have passed.
   template <class Rule>
   HRESULT Read(const Rule& rule) noexcept {
     return Open({}, rule);
-  }
-
-  template <class Rule>
-  HRESULT Write(const Rule& rule) noexcept {
-    return Open(kToWrite, [&](Entity& entity) {
-      entity.assertWriteEnabled();
-      return Perform(rule, entity);
-    });
   }
 
   template <class Form, class Value>
