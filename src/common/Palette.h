@@ -108,7 +108,7 @@ struct ListedBy {
 //   std::vector<std::wstring> Texts()              the names of the elements of one group
 //   int Count(entity)                              the number of groups
 //   double Get(entity, int group, int element)     or a Result<double>
-//   Check(entity, int group, int element)          optional: why a write would fail; asked before it is announced
+//   Check(entity, group, element, double)          optional: why a write would fail or be ignored; asked first
 //   Set(entity, int group, int element, double)    a rule; the write has been announced
 //   Mark(entity, int group)                        optional: runs after each read
 template <class Groups>
@@ -165,7 +165,7 @@ struct Expansion {
   std::vector<std::wstring> texts;
   std::function<int(AcDbEntity&)> count;
   std::function<Result<double>(AcDbEntity&, int group, int element)> get;
-  std::function<HRESULT(AcDbEntity&, int group, int element)> check;  // before a write: whether it can be made
+  std::function<HRESULT(AcDbEntity&, int group, int element, double value)> check;  // before a write is announced
   std::function<HRESULT(AcDbEntity&, int group, int element, double value)> set;
   std::function<void(AcDbEntity&, int group)> mark;
 };
@@ -252,9 +252,10 @@ class PaletteRow : public RowDescription {
         [groups](AcDbEntity& entity, int group, int element) {
           return groups.Get(static_cast<Entity&>(entity), group, element);
         },
-        [groups]([[maybe_unused]] AcDbEntity& entity, [[maybe_unused]] int group, [[maybe_unused]] int element) {
-          if constexpr (requires(Entity & typed) { groups.Check(typed, 0, 0); }) {
-            return groups.Check(static_cast<Entity&>(entity), group, element);
+        [groups]([[maybe_unused]] AcDbEntity& entity, [[maybe_unused]] int group, [[maybe_unused]] int element,
+                 [[maybe_unused]] double value) {
+          if constexpr (requires(Entity & typed) { groups.Check(typed, 0, 0, 0.0); }) {
+            return groups.Check(static_cast<Entity&>(entity), group, element, value);
           }
           return S_OK;
         },

@@ -216,7 +216,7 @@ STDMETHODIMP PaletteHandlers::SetElementValue(DISPID dispid, DWORD cookie, VARIA
                      [&](const Expansion& expansion, AcDbEntity& entity, int group, int element) {
                        const auto [number, status] = ToNumber(value);
                        RETURN_IF_FAILED(status);
-                       RETURN_IF_FAILED(expansion.check(entity, group, element));
+                       RETURN_UNLESS_OK(expansion.check(entity, group, element, number));
                        entity.assertWriteEnabled();
                        return expansion.set(entity, group, element, number);
                      });

@@ -20,24 +20,28 @@ Result<double> CurtainGrid::Get(const TDbCurtainWall& wall, int index, int /*ele
   return *list[index];
 }
 
-HRESULT CurtainGrid::Check(const TDbCurtainWall& wall, int /*index*/, int /*element*/) const {
-  return !IsEqual(wall) && (wall.*sizes).Length() < Count(wall) ? E_INVALIDARG : S_OK;
-}
-
-HRESULT CurtainGrid::Set(TDbCurtainWall& wall, int index, int /*element*/, double size) const {
-  if (IsEqual(wall)) return kIgnored;
-  TDPtrList<double>& list = wall.*sizes;
+// What the last row or column keeps once another takes `size`.
+double CurtainGrid::Remainder(const TDbCurtainWall& wall, int index, double size) const {
+  const TDPtrList<double>& list = wall.*sizes;
   const int last = Count(wall) - 1;
-  if (BelowTolerance(size) || index == last) return kIgnored;
-
   double taken = 0;
   for (int each = 0; each < last; ++each) taken += *list[each];
   taken += size - *list[index];
-  const double remainder = (wall.*total)() - taken;
-  if (BelowTolerance(remainder)) return kIgnored;
+  return (wall.*total)() - taken;
+}
+
+HRESULT CurtainGrid::Check(const TDbCurtainWall& wall, int index, int /*element*/, double size) const {
+  if (IsEqual(wall)) return kIgnored;
+  if ((wall.*sizes).Length() < Count(wall)) return E_INVALIDARG;
+  if (BelowTolerance(size) || index == Count(wall) - 1) return kIgnored;
+  return BelowTolerance(Remainder(wall, index, size)) ? kIgnored : S_OK;
+}
+
+void CurtainGrid::Set(TDbCurtainWall& wall, int index, int /*element*/, double size) const {
+  TDPtrList<double>& list = wall.*sizes;
+  const double remainder = Remainder(wall, index, size);
   *list[index] = size;
-  *list[last] = remainder;
-  return S_OK;
+  *list[Count(wall) - 1] = remainder;
 }
 
 }  // namespace orvane

@@ -16,9 +16,12 @@ struct CurtainGrid {
   std::vector<std::wstring> Texts() const { return {sizeName}; }
   int Count(const TDbCurtainWall& wall) const { return wall.*count; }
   Result<double> Get(const TDbCurtainWall& wall, int index, int element) const;
-  // Own sizes that the wall has lost are no sizes: E_INVALIDARG, before anything is written.
-  HRESULT Check(const TDbCurtainWall& wall, int index, int element) const;
-  HRESULT Set(TDbCurtainWall& wall, int index, int element, double size) const;
+  // Own sizes that the wall has lost are no sizes: E_INVALIDARG. Equal sizes, a size below the tolerance, one for the
+  // last row or column, and one that leaves the last nothing are ignored.
+  HRESULT Check(const TDbCurtainWall& wall, int index, int element, double size) const;
+  void Set(TDbCurtainWall& wall, int index, int element, double size) const;
+
+  double Remainder(const TDbCurtainWall& wall, int index, double size) const;
 
   const wchar_t* sizeName;
   double (TDbCurtainWall::*total)() const;

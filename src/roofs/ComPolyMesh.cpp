@@ -75,7 +75,7 @@ struct Sections {
   }
 
   // The measures follow from the section's shape: writing one is no error, and changes nothing.
-  static HRESULT Check(const auto& solid, int section, int element) {
+  static HRESULT Check(const auto& solid, int section, int element, double /*value*/) {
     if (element == kPerimeter || element == kArea) return S_OK;
     return GetBase(solid, section).status;
   }

@@ -28,15 +28,18 @@ double CalcTotalWidth(const TDbAutoStair& stair) {
 }
 
 // The interface has a setter, but the total follows from the widths.
-HRESULT IgnoreTotalWidth(TDbAutoStair& /*stair*/, double /*width*/) { return kIgnored; }
+void SetTotalWidth(TDbAutoStair& /*stair*/, double /*width*/) {}
+constexpr bool FollowsFromTheWidths(double /*width*/) { return true; }
 
 double GetTotalLength(const TDbAutoStair& stair) { return 2 * stair.GetSlabSize() + stair.GetLength(); }
 
-HRESULT SetTotalLength(TDbAutoStair& walk, double length) {
-  const auto [betweenLandings, status] = Finite(length - 2 * walk.GetSlabSize());
-  if (SUCCEEDED(status)) walk.SetSlopeLength(betweenLandings);
-  return status;
+double BetweenLandings(const TDbAutoStair& walk, double length) { return length - 2 * walk.GetSlabSize(); }
+
+HRESULT CheckTotalLength(const TDbAutoStair& walk, double length) {
+  return Finite(BetweenLandings(walk, length)).status;
 }
+
+void SetTotalLength(TDbAutoStair& walk, double length) { walk.SetSlopeLength(BetweenLandings(walk, length)); }
 
 // Makes the slope as long as the whole steps that fit into the run from floor to floor, if they can be counted.
 void FitSlopeToSteps(TDbAutoStair& stair) {
@@ -55,8 +58,9 @@ void SetMovingWalk(TDbAutoStair& stair, int walk) {
 
 class CComAutoStair : public AnnotatedStairWrapper<IComAutoStair, TDbAutoStair> {
  public:
-  PROPERTY(AutoStairTotalLen, Number(GetTotalLength, SetTotalLength).Ignoring(While(std::not_fn(IsFlatWalk))));
-  PROPERTY(AutoStairTotalWidth, Number(CalcTotalWidth, IgnoreTotalWidth));
+  PROPERTY(AutoStairTotalLen,
+           Number(GetTotalLength, SetTotalLength).Ignoring(While(std::not_fn(IsFlatWalk))).Checking(CheckTotalLength));
+  PROPERTY(AutoStairTotalWidth, Number(CalcTotalWidth, SetTotalWidth).Ignoring(AfterOpen(FollowsFromTheWidths)));
   PROPERTY(StairHeight, Number(&Entity::GetFloorHeight, &Entity::SetFloorHeight));
   PROPERTY(StepDist, Number(&Entity::GetStepDist, &Entity::SetStepDist));
   PROPERTY(PlatLength, Number(&Entity::GetSlabSize, &Entity::SetSlabSize));

@@ -106,10 +106,6 @@ Section Reshaped(const TDbColumn& column, Shape shape) {
   return {shape, width, GetDepth(column), column.GetRotation()};
 }
 
-bool KeepsOutline(const TDbColumn& column, Shape shape) {
-  return !IsRegular(column.GetSectionShape()) || shape == Shape::kIrregular;
-}
-
 }  // namespace
 
 bool IsPolygon(const TDbColumn& column) { return SidesOf(column.GetSectionShape()) > 0; }
@@ -139,17 +135,16 @@ HRESULT CheckDiameter(const TDbColumn& column, double diameter) {
 }
 
 HRESULT CheckShape(const TDbColumn& column, Shape shape) {
-  return KeepsOutline(column, shape) ? S_OK : Check(column, Reshaped(column, shape));
+  if (!IsRegular(column.GetSectionShape())) return kIgnored;
+  return shape == Shape::kIrregular ? S_OK : Check(column, Reshaped(column, shape));
 }
 
-HRESULT SetShape(TDbColumn& column, Shape shape) {
-  if (!IsRegular(column.GetSectionShape())) return kIgnored;
+void SetShape(TDbColumn& column, Shape shape) {
   if (shape == Shape::kIrregular) {
     column.SetSectionShape(shape);
   } else {
     Rebuild(column, Reshaped(column, shape));
   }
-  return S_OK;
 }
 
 }  // namespace orvane::column

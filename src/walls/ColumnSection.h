@@ -20,8 +20,9 @@ void SetDepth(TDbColumn& column, double depth);
 void SetDiameter(TDbColumn& column, double diameter);
 void SetRotation(TDbColumn& column, double rotation);
 
-// Gives the section another shape of the same diameter. An irregular section keeps its outline, for good.
-HRESULT SetShape(TDbColumn& column, TColumnData::TSectionShape shape);
+// Gives the section another shape of the same diameter. An irregular section keeps its outline, for good: its guard
+// ignores the change.
+void SetShape(TDbColumn& column, TColumnData::TSectionShape shape);
 
 // The guards of the setters: E_INVALIDARG for a section that would reach beyond the largest number.
 HRESULT CheckWidth(const TDbColumn& column, double width);

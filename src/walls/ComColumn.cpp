@@ -38,7 +38,7 @@ const wchar_t* GetShapeText(const TDbColumn& column) {
 
 Shape ShapeOf(TextView text) { return static_cast<Shape>(kShapes.Find(text)->code); }
 HRESULT CheckShapeText(const TDbColumn& column, TextView text) { return CheckShape(column, ShapeOf(text)); }
-HRESULT SetShapeText(TDbColumn& column, TextView text) { return SetShape(column, ShapeOf(text)); }
+void SetShapeText(TDbColumn& column, TextView text) { SetShape(column, ShapeOf(text)); }
 
 HRESULT CheckDegrees(const TDbColumn& column, double degrees) { return CheckRotation(column, ToRadians(degrees)); }
 

@@ -37,7 +37,9 @@ TEST_F(CurtainWall, TheLastRowTakesWhatTheOthersLeave) {
 
 TEST_F(CurtainWall, EqualSizesCannotBeEditedAndOwnSizesStartEqual) {
   Set({{"RowAverage", "是"}});
+  const long announced = host::state.writesAnnounced;
   EXPECT_EQ(SetElement(kRows, 0, 500), S_OK);
+  EXPECT_EQ(host::state.writesAnnounced, announced) << "an ignored size leaves no undo step";
   EXPECT_EQ(*Kernel().RowHeights[0], 900);
   EXPECT_EQ(Element(kRows, 0).result, E_ACCESSDENIED);
   SetElement(kColumns, 0, 500);

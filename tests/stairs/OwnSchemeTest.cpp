@@ -102,7 +102,9 @@ TEST_F(ScissorStair, HasAllThreeRulesForAThirdText) {
 }
 
 TEST_F(Escalator, TheTotalWidthIsDerived) {
+  const long announced = host::state.writesAnnounced;
   EXPECT_EQ(RoundTrip("AutoStairTotalWidth", 5000), "1548");
+  EXPECT_EQ(host::state.writesAnnounced, announced);
   Set({{"SingleStair", "双梯"}});
   EXPECT_EQ(Write("SpaceWidth", 0), "E_ACCESSDENIED");
   EXPECT_EQ(Read("AutoStairTotalWidth"), "3596");

@@ -51,8 +51,10 @@ TEST_F(Column, WhatCannotBeBuiltIsIgnored) {
   EXPECT_EQ(RoundTrip("SectionShapeText", "工字形"), "异形柱");
   EXPECT_EQ(RoundTrip("Width", 600), "500");
   Calls();
+  const long announced = host::state.writesAnnounced;
   EXPECT_EQ(RoundTrip("SectionShapeText", "矩形"), "异形柱");
   EXPECT_EQ(Calls(), "");
+  EXPECT_EQ(host::state.writesAnnounced, announced) << "an ignored change leaves no undo step";
 }
 
 TEST_F(Column, UpdatesTheCornersOnceItIsClosed) {
