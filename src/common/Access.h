@@ -6,10 +6,12 @@
 //   &TDbSpace::Height                                 a field
 //   Degrees(...), Bit(...), With(...), XData(...)     an access made from another
 // A getter or setter may as well be a function that takes the entity first: that is where a class's rules go. Such a
-// getter may return a Result, such a setter an HRESULT (kRefused, kIgnored).
+// getter may return a Result, such a setter an HRESULT (kRefused, kIgnored). A setter that can fail says why before
+// the write is announced, with a Check of its own (CheckingFirst) or through a guard of its form (Form.h).
 #pragma once
 
 #include <cmath>
+#include <concepts>
 #include <utility>
 
 #include "common/Text.h"
@@ -18,11 +20,15 @@
 namespace orvane {
 
 struct NoSetter {};
-struct NoTest {};
 
-// `test(entity, value)`, where there is one, answers S_OK or why the setter would fail. It is asked before the write
-// is announced.
-template <class Getter, class Setter, class Test = NoTest>
+// A setter may say why it would not write a value: `setter.Check(entity, value)` answers S_OK, or the failure or
+// kIgnored that the write would give. It is asked before the write is announced.
+template <class Setter, class Entity, class Value>
+concept Checked = requires(const Setter& setter, Entity& entity, const Value& value) {
+  { setter.Check(entity, value) } -> std::same_as<HRESULT>;
+};
+
+template <class Getter, class Setter>
 struct Accessor {
   template <class Entity>
   auto Get(Entity& entity) const {
@@ -45,7 +51,7 @@ struct Accessor {
       if (!std::is_same_v<decltype(kept), const bool> && static_cast<long long>(kept) != static_cast<long long>(value))
         return kRefused;
     }
-    if constexpr (!std::is_same_v<Test, NoTest>) return Perform(test, entity, value);
+    if constexpr (Checked<Setter, Entity, Value>) return setter.Check(entity, value);
     return S_OK;
   }
 
@@ -61,7 +67,6 @@ struct Accessor {
 
   Getter getter;
   Setter setter;
-  [[no_unique_address]] Test test{};
 
  private:
   // An integer is kept as the integer or enumeration that the getter returns, any other value as it is.
@@ -81,14 +86,24 @@ constexpr Accessor<Getter, Setter> Access(Getter getter, Setter setter) {
   return {getter, setter};
 }
 
-template <class Getter, class Setter, class Test>
-constexpr Accessor<Getter, Setter, Test> Access(Getter getter, Setter setter, Test test) {
-  return {getter, setter, test};
+template <class Getter, class Setter>
+constexpr Accessor<Getter, Setter> Access(Accessor<Getter, Setter> access) {
+  return access;
 }
 
-template <class Getter, class Setter, class Test>
-constexpr Accessor<Getter, Setter, Test> Access(Accessor<Getter, Setter, Test> access) {
-  return access;
+// A setter made of a check, as above, and the write that follows it.
+template <class Test, class Write>
+struct CheckedSetter {
+  HRESULT Check(auto& entity, const auto& value) const { return Perform(test, entity, value); }
+  auto operator()(auto& entity, const auto& value) const { return write(entity, value); }
+
+  Test test;
+  Write write;
+};
+
+template <class Test, class Write>
+constexpr CheckedSetter<Test, Write> CheckingFirst(Test test, Write write) {
+  return {test, write};
 }
 
 template <class Getter>

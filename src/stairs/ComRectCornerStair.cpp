@@ -59,6 +59,9 @@ struct LayoutEdit {
     return after;
   }
 
+  // Asked before the write is announced.
+  HRESULT Check(const Stair& stair, const auto& value) const { return Edited(stair, value) ? S_OK : kRefused; }
+
   HRESULT operator()(Stair& stair, const auto& value) const {
     const auto after = Edited(stair, value);
     if (!after) return kRefused;
@@ -74,13 +77,6 @@ constexpr auto Editing(auto edit, auto... arguments) {
     return std::invoke(edit, layout, arguments..., value);
   };
   return LayoutEdit<decltype(bound)>{bound};
-}
-
-// A form whose setter edits the layout refuses what the edit would refuse once the entity is open, before the write is
-// announced.
-constexpr auto TriedFirst(auto form) {
-  return form.Refusing(
-      [edit = form.place.setter](const Stair& stair, const auto& value) { return !edit.Edited(stair, value); });
 }
 
 double GetStairHeight(const Stair& stair) { return LayoutOf(stair).Height(); }
@@ -131,15 +127,14 @@ class CComRectCornerStair : public MultiFlightWrapper<IComRectCornerStair, Stair
 
  public:
   // These re-divide the steps, and so may refuse.
-  PROPERTY(StairNum, TriedFirst(Choice(FlightCountTexts, &Stair::GetStairNum, Editing(&Layout::SetFlightCount))));
-  PROPERTY(IsSmmetry, TriedFirst(Choice(YesNoTexts, IsSymmetric, Editing(&Layout::SetSymmetric))));
-  PROPERTY(StairHeight, TriedFirst(Number(GetStairHeight, Editing(&Layout::SetHeight)).Refusing(BelowTolerance)));
-  PROPERTY(StepHeight,
-           TriedFirst(Number(&Stair::GetStepHeight, Editing(&Layout::SetStepHeight)).Refusing(BelowTolerance)));
-  PROPERTY(StepNum1, TriedFirst(Number(&Stair::GetStepNum1, Editing(SetSteps, kOne))));
-  PROPERTY(StepNum2, TriedFirst(Number(&Stair::GetStepNum2, Editing(SetSteps, kTwo))));
-  PROPERTY(StepNum3, TriedFirst(Number(&Stair::GetStepNum3, Editing(SetSteps, kThree))));
-  PROPERTY(StepNum4, TriedFirst(Number(&Stair::GetStepNum4, Editing(SetSteps, kFour))));
+  PROPERTY(StairNum, Choice(FlightCountTexts, &Stair::GetStairNum, Editing(&Layout::SetFlightCount)));
+  PROPERTY(IsSmmetry, Choice(YesNoTexts, IsSymmetric, Editing(&Layout::SetSymmetric)));
+  PROPERTY(StairHeight, Number(GetStairHeight, Editing(&Layout::SetHeight)).Refusing(BelowTolerance));
+  PROPERTY(StepHeight, Number(&Stair::GetStepHeight, Editing(&Layout::SetStepHeight)).Refusing(BelowTolerance));
+  PROPERTY(StepNum1, Number(&Stair::GetStepNum1, Editing(SetSteps, kOne)));
+  PROPERTY(StepNum2, Number(&Stair::GetStepNum2, Editing(SetSteps, kTwo)));
+  PROPERTY(StepNum3, Number(&Stair::GetStepNum3, Editing(SetSteps, kThree)));
+  PROPERTY(StepNum4, Number(&Stair::GetStepNum4, Editing(SetSteps, kFour)));
 
   PROPERTY(StairWidthOne,
            Number(&Stair::GetStairWidth1, Editing(&Layout::SetFirstWidth)).Refusing(AfterOpen(TooNarrowForAFlight)));

@@ -65,13 +65,12 @@ constexpr auto IfThereIs(auto part, auto read, HRESULT otherwise = kRefused) {
 // A value that `write(part, value)` puts into a part, but that `read(sheet)` may take from elsewhere in the table.
 // Without the part both are refused.
 constexpr auto Resolved(auto part, auto read, auto write) {
-  return Access(
-      IfThereIs(part, read),
-      [=](TDbSheet& sheet, const auto& value) {
-        using Held = decltype(read(sheet));
-        return Perform(write, *part(sheet), static_cast<Held>(value));
-      },
-      [=](TDbSheet& sheet, const auto& /*value*/) { return part(sheet) ? S_OK : kRefused; });
+  return Access(IfThereIs(part, read),
+                CheckingFirst([=](TDbSheet& sheet, const auto& /*value*/) { return part(sheet) ? S_OK : kRefused; },
+                              [=](TDbSheet& sheet, const auto& value) {
+                                using Held = decltype(read(sheet));
+                                return Perform(write, *part(sheet), static_cast<Held>(value));
+                              }));
 }
 
 // A value that lives in a part, given a getter and a setter of that part.
