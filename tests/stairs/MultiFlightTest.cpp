@@ -8,6 +8,8 @@ using ParallelStair = EntityTest<TDbParallelStair>;
 using SplitCornerStair = EntityTest<TDbCornerStair>;
 using ThreeFlightStair = EntityTest<TDbDoubleMulStair>;
 using TwoFlightStair = EntityTest<TDbRectStair>;
+// Named by what it is, not by its class: the scissors stair is the crossing stair (交叉楼梯), and the cross stair is
+// the scissor stair (剪刀楼梯) of the own-scheme tests.
 using CrossingStair = EntityTest<TDbScissorsStair>;
 using TriangularStair = EntityTest<TDbTriangleStair>;
 

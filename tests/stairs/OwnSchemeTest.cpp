@@ -6,6 +6,8 @@ namespace {
 
 using MultiStair = EntityTest<TDbMultiStair>;
 using MultiStairInMetres = MetreTest<TDbMultiStair>;
+// Named by what it is, not by its class: the cross stair is the scissor stair (剪刀楼梯), and the scissors stair is
+// the crossing stair (交叉楼梯) of the multi-flight tests.
 using ScissorStair = EntityTest<TDbCrossStair>;
 using Escalator = EntityTest<TDbAutoStair>;
 using EscalatorInMetres = MetreTest<TDbAutoStair>;
