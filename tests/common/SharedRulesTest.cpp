@@ -6,9 +6,10 @@
 
 namespace {
 
-using Shared = EntityTest<TDbSpace>;
+// Most of the shared rules are seen through a room.
+using Room = EntityTest<TDbSpace>;
 
-TEST_F(Shared, ShadowDisplayIsTwoFlags) {
+TEST_F(Room, ShadowDisplayIsTwoFlags) {
   EXPECT_EQ(Choices(201), "投射和接收阴影=0 投射阴影=1 接收阴影=2 忽略阴影=3");
   EXPECT_EQ(Picked(201, 7), "忽略阴影");
   EXPECT_EQ(RoundTrip("ShadowType", "投射阴影"), "投射阴影");
@@ -16,7 +17,7 @@ TEST_F(Shared, ShadowDisplayIsTwoFlags) {
   EXPECT_EQ(RoundTrip("ShadowType", "投射阴影 "), "忽略阴影");
 }
 
-TEST_F(Shared, NamesComeFromTheCommonTablesThenTheClassThenTheHost) {
+TEST_F(Room, NamesComeFromTheCommonTablesThenTheClassThenTheHost) {
   const std::pair<DISPID, const char*> names[] = {
       {1302, "颜色"}, {1281, "图层"},     {1282, "线型"},   {1283, "线型比例"}, {1299, "打印样式"},
       {1300, "线宽"}, {1301, "超级链接"}, {30, "出图比例"}, {1399, "材质"},     {201, "阴影显示"},
@@ -30,7 +31,7 @@ TEST_F(Shared, NamesComeFromTheCommonTablesThenTheClassThenTheHost) {
   EXPECT_EQ(Probe(*TDbBalcony::desc()).CategoryName(-7).result, S_FALSE);
 }
 
-TEST_F(Shared, NumbersInTextsAreDecimalPrefixes) {
+TEST_F(Room, NumbersInTextsAreDecimalPrefixes) {
   const std::pair<const char*, double> cases[] = {{" \t+12.5e1abc", 125},
                                                   {"-.5", -0.5},
                                                   {"1.2.3", 1.2},
@@ -50,7 +51,7 @@ TEST_F(Shared, NumbersInTextsAreDecimalPrefixes) {
   }
 }
 
-TEST_F(Shared, NumbersThatAreNotFiniteChangeNothing) {
+TEST_F(Room, NumbersThatAreNotFiniteChangeNothing) {
   const std::string before = Snapshot();
   const long locks = host::state.locksTaken;
   EXPECT_EQ(Write("HatchScale", "1e999"), "E_INVALIDARG");
@@ -63,7 +64,7 @@ TEST_F(Shared, NumbersThatAreNotFiniteChangeNothing) {
 }
 
 // Undo keeps what a write announces. A text that stands for no value stores nothing, and announces nothing.
-TEST_F(Shared, ATextForNoValueLeavesNoUndoStep) {
+TEST_F(Room, ATextForNoValueLeavesNoUndoStep) {
   const Probe casing(*TDbOpeningSlot::desc(), drawing), table(*TDbSheet::desc(), drawing);
   const long announced = host::state.writesAnnounced;
   EXPECT_EQ(casing.RoundTrip("ViewType", "全部"), "全部视图");
@@ -73,7 +74,7 @@ TEST_F(Shared, ATextForNoValueLeavesNoUndoStep) {
   EXPECT_GT(host::state.writesAnnounced, announced);
 }
 
-TEST_F(Shared, EveryFiniteAngleIsStoredAndReadBack) {
+TEST_F(Room, EveryFiniteAngleIsStoredAndReadBack) {
   for (const double degrees : {90.0, -30.0, 1e308, -1.7e308}) {
     Set({{"LayoutRotation", degrees}});
     EXPECT_DOUBLE_EQ(Kernel().GetLayoutRotation(), degrees / 180 * pi) << degrees;
@@ -83,7 +84,7 @@ TEST_F(Shared, EveryFiniteAngleIsStoredAndReadBack) {
   EXPECT_EQ(Kernel().GetLayoutRotation(), pi / 2);
 }
 
-TEST_F(Shared, LayerZeroAndUnknownLayersAreTheNullId) {
+TEST_F(Room, LayerZeroAndUnknownLayersAreTheNullId) {
   const AcDbObjectId layer = drawing.AddLayer(L"층𠀀");
   for (const char* name : {"0", "no such layer", ""}) {
     EXPECT_EQ(RoundTrip("HatchLayer", "층𠀀"), "층𠀀");
@@ -93,7 +94,7 @@ TEST_F(Shared, LayerZeroAndUnknownLayersAreTheNullId) {
   }
 }
 
-TEST_F(Shared, AStylePickRefersToTheListOfferedLast) {
+TEST_F(Room, AStylePickRefersToTheListOfferedLast) {
   EXPECT_EQ(Picked("TextStyle", 0), "E_FAIL");
   const AcDbObjectId song = drawing.AddTextStyle(L"宋体");
   drawing.AddTextStyle(L"黑体");
@@ -111,9 +112,9 @@ TEST_F(Shared, AStylePickRefersToTheListOfferedLast) {
   EXPECT_EQ(Choices("TextStyle"), "Standard=0");
 }
 
-using Path = EntityTest<TDbApron>;
+using Apron = EntityTest<TDbApron>;
 
-TEST_F(Path, IsEditedOneVertexAtATime) {
+TEST_F(Apron, IsEditedOneVertexAtATime) {
   short size = 77;
   long count = 77;
   EXPECT_EQ(As<IOPMPropertyExpander>()->GetElementGrouping(1, &size), S_OK);
@@ -147,7 +148,7 @@ TEST_F(Path, IsEditedOneVertexAtATime) {
   EXPECT_EQ(Element(1, 0).result, E_ACCESSDENIED);
 }
 
-TEST_F(Path, AVertexThatIsReadIsMarkedInUserCoordinates) {
+TEST_F(Apron, AVertexThatIsReadIsMarkedInUserCoordinates) {
   host::state.ucsOrigin = {1000, 0, 0};
   Element(6, 0);
   Element(6, 5);

@@ -131,9 +131,10 @@ TEST_F(Server, LateBindingStartsToWorkOnceTheLibraryIsRegistered) {
   EXPECT_TRUE(DeleteFileW(copy.c_str()));
 }
 
-using AnyWrapper = EntityTest<TDbWall>;
+// A wall stands for every wrapper.
+using Wall = EntityTest<TDbWall>;
 
-TEST_F(AnyWrapper, HasOneIdentityAndOnlyTheInterfacesOfItsMap) {
+TEST_F(Wall, HasOneIdentityAndOnlyTheInterfacesOfItsMap) {
   const IUnknown* dual = As<IDispatch>().Get();
   EXPECT_EQ(As<IUnknown>().Get(), dual);
   EXPECT_EQ(As<IAcadEntity>().Get(), dual);
@@ -151,7 +152,7 @@ TEST_F(AnyWrapper, HasOneIdentityAndOnlyTheInterfacesOfItsMap) {
   EXPECT_EQ(Dispid("NoSuchName"), DISPID_UNKNOWN);
 }
 
-TEST_F(AnyWrapper, StaysBoundUntilItIsUnbound) {
+TEST_F(Wall, StaysBoundUntilItIsUnbound) {
   const AcDbObjectId first = Id(), second = drawing.Append(new TDbWall);
   const std::string handle = Read("Handle");
   EXPECT_EQ(Bind(second), E_FAIL);
@@ -180,7 +181,7 @@ TEST_F(Server, CreationNeedsABlockAndTakesTheDrawingsDefaults) {
   EXPECT_EQ(wall.Read("Layer"), "墙体");
 }
 
-TEST_F(AnyWrapper, TellsItsSinksOnlyWhenTheHostSaysSo) {
+TEST_F(Wall, TellsItsSinksOnlyWhenTheHostSaysSo) {
   Client sink;
   ComPtr<IEnumConnectionPoints> points;
   ComPtr<IConnectionPoint> events, changes, found;
@@ -213,7 +214,7 @@ TEST_F(AnyWrapper, TellsItsSinksOnlyWhenTheHostSaysSo) {
   EXPECT_EQ(sink.references, 0U);
 }
 
-TEST_F(AnyWrapper, TakesOneApplicationObject) {
+TEST_F(Wall, TakesOneApplicationObject) {
   const auto retrieve = As<IRetrieveApplication>();
   const ComPtr<IDispatch> application = Probe(*TDbSlab::desc()).As<IDispatch>();
   ComPtr<IDispatch> held;
