@@ -177,7 +177,7 @@ TEST_F(ThreeFlightStair, TheSecondRunGetsTheRest) {
   EXPECT_EQ(Read("SectStepNum"), "7");
 }
 
-TEST_F(ThreeFlightStair, LandingsAndPalette) {
+TEST_F(ThreeFlightStair, LandingsAreBoundByTheFlightsAndANullSideLandingLocksTheSteps) {
   Edit([](TDbDoubleMulStair& stair) { stair.SetStairWidth2(1000); });
   Set({{"SideStairWidth", 1400}, {"MidStairWidth", 1500}});
   EXPECT_EQ(ReadAll({"SidePlatWidth", "MidPlatWidth"}), "1400 1800");
@@ -194,7 +194,7 @@ TEST_F(ThreeFlightStair, LandingsAndPalette) {
             "StepNum1 StepNum2 StepHeight StepWidth SidePlatLength MidPlatLength MidPlatWidth StepLayer BeamLayer");
 }
 
-TEST_F(TwoFlightStair, WidthsAndRails) {
+TEST_F(TwoFlightStair, FlightsFitTheStairwellAndARailOutOfRangeIsIgnored) {
   ExpectOutcomes(*this, {{"RailDistToSide", -50, "-50"},
                          {"RailDistToSide", -51, "-50"},
                          {"RailDistToSide", 599, "599"},

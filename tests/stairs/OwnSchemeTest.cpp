@@ -147,7 +147,7 @@ TEST_F(Escalator, OnlyAFlatWalkTakesATotalLength) {
   EXPECT_EQ(Kernel().GetSlopeLength(), 10000);
 }
 
-TEST_F(Escalator, RowsAndLists) {
+TEST_F(Escalator, RowsFollowDoublingAndArrowAndTheViewListOffersTwoCodes) {
   EXPECT_EQ(HiddenRows(), "SpaceWidth CrossAppose StepLayer TextLayer Elevation");
   Set({{"SingleStair", "双梯"}, {"StairFlag", "顶层"}});
   EXPECT_EQ(HiddenRows(), "SameDirection StepLayer TextLayer Elevation");

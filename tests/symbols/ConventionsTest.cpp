@@ -135,7 +135,7 @@ TEST_F(Symbols, PaletteAnswersWithAndWithoutTheEntity) {
   }
 }
 
-TEST_F(Symbols, TheOldCircleStyleHidesTheTextRatio) {
+TEST_F(Symbols, IndexesAndViewsHideTheTextRatioInTheOldCircleStyle) {
   const Probe index(*TDbSymbDrawingIndex::desc(), drawing), pointer(*TDbSymbIndexPointer::desc(), drawing),
       view(*TDbInSight::desc(), drawing);
   const auto shown = [&] { return index.Shown(12) + " " + pointer.Shown(12) + " " + view.Shown(12); };

@@ -10,7 +10,7 @@ namespace {
 using Room = EntityTest<TDbSpace>;
 using RoomInMetres = MetreTest<TDbSpace>;
 
-TEST_F(Room, Guards) {
+TEST_F(Room, NearZeroSizesAreRefusedIgnoredOrZeroedAndUnknownStylesRefused) {
   const long locks = host::state.locksTaken;
   EXPECT_EQ(Write("TextHeight", 0), "E_ACCESSDENIED");
   EXPECT_EQ(Write("FloorThickness", 0), "E_ACCESSDENIED");

@@ -23,7 +23,7 @@ TEST_F(Wall, RadiusBendsAnArcBetweenItsEnds) {
   EXPECT_EQ(Read("IsArc") + Shown("Radius"), "弧墙host");
 }
 
-TEST_F(Wall, FollowUps) {
+TEST_F(Wall, MostWritesRedrawItAndInsulationThicknessesRebuildCorners) {
   const std::tuple<const char*, Value, std::string> cases[] = {{"Elevation", -5, kRedraw},
                                                                {"LeftWidth", 0, kRedraw},
                                                                {"Height", 1, kRedraw},
