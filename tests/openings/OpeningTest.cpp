@@ -81,7 +81,7 @@ TEST_F(Opening, DoorLineIsThreeBits) {
     EXPECT_EQ(Kernel().OpeningDataFlags, sides) << code;
     EXPECT_EQ(Shown("LineOffsetDist"), offsetShown) << code;
   }
-  EXPECT_EQ(Pick(14, 3).value.vt, VT_I2);
+  EXPECT_EQ(Pick(Find("DoorLine"), 3).value.vt, VT_I2);
 }
 
 TEST_F(Opening, EachSwitchOwnsOneBitAndAStrayTextClearsIt) {

@@ -97,21 +97,23 @@ TEST_F(Column, TextsAndTheirCodes) {
 
 TEST_F(Column, ThePaletteFollowsTheShape) {
   const std::string never = " InsulateThick ColumnNumber ColumnIsHatch ColumnIsOverThick";
-  EXPECT_EQ(Choices(13), "矩形=7 圆形=6 正三角形=5 正五边形=4 正六边形=3 正八边形=2 正十二边形=1 异形柱=0");
+  EXPECT_EQ(Choices("SectionShapeText"),
+            "矩形=7 圆形=6 正三角形=5 正五边形=4 正六边形=3 正八边形=2 正十二边形=1 异形柱=0");
   EXPECT_EQ(HiddenRows(), "Diameter SideLength" + never);
   Set({{"Deep", 600}});
-  EXPECT_EQ(Choices(13), "矩形=1 异形柱=0");
+  EXPECT_EQ(Choices("SectionShapeText"), "矩形=1 异形柱=0");
   Set({{"SectionShapeText", "正五边形"}});
   EXPECT_EQ(HiddenRows(), "Width Deep" + never);
   Edit([](TDbColumn& column) { column.SetSectionShape(TColumnData::kISection); });
-  EXPECT_EQ(Choices(13), "工字形=0");
+  EXPECT_EQ(Choices("SectionShapeText"), "工字形=0");
   EXPECT_EQ(HiddenRows(), "Width Deep SideLength" + never);
   Edit([](TDbColumn& column) { column.SetSectionShape(TColumnData::kIrregular); });
   Set({{"Type", "矮柱"}});
   EXPECT_EQ(HiddenRows(), "Rotation Width Deep Diameter SideLength" + never);
   EXPECT_EQ(LockedRows(), "SectionShapeText Style");
   Erase();
-  EXPECT_EQ(Choices(13) + " " + Editable(13) + " " + Shown(22), "E_NOTIMPL E_NOTIMPL E_NOTIMPL");
+  EXPECT_EQ(Choices("SectionShapeText") + " " + Editable("SectionShapeText") + " " + Shown("ColumnNumber"),
+            "E_NOTIMPL E_NOTIMPL E_NOTIMPL");
 }
 
 TEST_F(Column, QuantitiesAreInMetres) {

@@ -137,9 +137,10 @@ TEST_F(Wall, ListsAndStrayCookies) {
   Set({{"EndClose", "否"}});
   EXPECT_EQ(Kernel().GetWallFlag(), 0x05);
   Erase();
-  EXPECT_EQ(Name(30) + " " + Editable(21) + " " + Picked(32, 1), "出图比例 host 双侧");
-  for (const std::string& answer :
-       {Name(1), Name(99), Shown(201), Editable(1), Choices(32), Picked(32, 2), Choices(100)}) {
+  EXPECT_EQ(Name("Scale") + " " + Editable("Usage") + " " + Picked("Insulate", 1), "出图比例 host 双侧");
+  constexpr DISPID kNoMember = 99;
+  for (const std::string& answer : {Name("Elevation"), Name(kNoMember), Shown("ShadowType"), Editable("Elevation"),
+                                    Choices("Insulate"), Picked("Insulate", 2), Choices("Structure")}) {
     EXPECT_EQ(answer, "E_ACCESSDENIED");
   }
 }
