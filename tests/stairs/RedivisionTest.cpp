@@ -49,9 +49,10 @@ const AcRxClass& ClassOf(const std::string& coclass) {
 
 class Redivision : public DrawingTest, public testing::WithParamInterface<Stair> {
  protected:
-  // Whether the edit changed the stair.
+  // Whether the edit changed the stair. The edits are numbered, so that a failure names the step of the chain.
   bool Check(const std::string& name, const Value& value) {
-    SCOPED_TRACE(name + " = " + value.ToString());
+    edit = "edit " + std::to_string(++edits) + ": " + name + " = " + value.ToString();
+    SCOPED_TRACE(edit);
     const std::string before = probe.Snapshot();
     const double height = name == "StairHeight" ? value.dblVal : probe.Number("StairHeight");
     const std::string result = probe.Write(name, value);
@@ -75,6 +76,8 @@ class Redivision : public DrawingTest, public testing::WithParamInterface<Stair>
   }
 
   Probe probe{ClassOf(GetParam().coclass), drawing};
+  int edits = 0;
+  std::string edit;  // the last one made
 };
 
 // Each edit starts from what the one before has left. The values straddle the least totals and the kernel's bytes.
@@ -83,11 +86,11 @@ TEST_P(Redivision, AnEditKeepsTheLawOrChangesNothing) {
   std::vector<const char*> counts = GetParam().flights;
   if (GetParam().total) counts.push_back(GetParam().total);
 
-  EXPECT_TRUE(Check("StairHeight", 4321.0));
-  EXPECT_TRUE(Check("StepHeight", 110.0));
-  for (const char* count : counts) EXPECT_TRUE(Check(count, static_cast<int>(probe.Number(count)) + 1));
+  EXPECT_TRUE(Check("StairHeight", 4321.0)) << edit;
+  EXPECT_TRUE(Check("StepHeight", 110.0)) << edit;
+  for (const char* count : counts) EXPECT_TRUE(Check(count, static_cast<int>(probe.Number(count)) + 1)) << edit;
   for (const char* name : {"StairHeight", "StepHeight"}) {
-    for (const double absurd : {0.0, -150.0, 1e12, 1e308}) EXPECT_FALSE(Check(name, absurd));
+    for (const double absurd : {0.0, -150.0, 1e12, 1e308}) EXPECT_FALSE(Check(name, absurd)) << edit;
   }
 
   for (const double height : {3000.0, 460.0, 2625.0, 60000.0, 76650.0, 114600.0, 4500.0}) {
