@@ -122,6 +122,9 @@ TEST(Console, BadInputIsOneLineAndAFailure) {
   const std::pair<std::string, const char*> cases[] = {
       {"palette Wal", "unknown class 'Wal'; nearest: Wall,"},
       {"palette Wall Hieght=1", "unknown property 'Hieght'; nearest: Height,"},
+      // Names that are nowhere near would only mislead.
+      {"palette Xyzzy", "unknown class 'Xyzzy'; see ./orvane classes\n"},
+      {"palette comWALL NoSuch=1", "unknown property 'NoSuch'; see ./orvane palette comWALL\n"},
       {"palette Wall Height=tall", "Height takes a number, not 'tall'"},
       {"palette Wall Height=-1", "Height=-1 is refused: E_ACCESSDENIED"},
       {"palette Wall Radius=5", "Radius=5 is refused: the row is hidden"},
