@@ -1,5 +1,6 @@
 // Fits a two-flight stair to each storey of a building, and checks the result against the rule of the comfortable
 // pace: two risers and a tread make 600 to 620 mm.
+// For a drawing in millimetres, the default: every length here is in millimetres, so run it without --metres.
 var storeys = [4200, 3300, 2900];
 var level = 0;
 

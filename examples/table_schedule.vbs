@@ -1,4 +1,5 @@
 ' Draws up a schedule of doors and windows as a table, then lists it the way an export would.
+' It gives no lengths, so it runs alike in a drawing in millimetres and in one in metres.
 Option Explicit
 
 Const COLUMNS = 4

@@ -1,4 +1,5 @@
 ' Makes an insulated external wall of concrete and takes off its quantities.
+' For a drawing in millimetres, the default: every length here is in millimetres, so run it without --metres.
 Option Explicit
 
 Dim wall

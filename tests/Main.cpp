@@ -10,7 +10,10 @@ int main(int count, char** arguments) {
   testing::InitGoogleTest(&count, arguments);
   const int status = RUN_ALL_TESTS();
   const testing::UnitTest& run = *testing::UnitTest::GetInstance();
+  // A pattern that matches nothing fails, so that a mistyped one is not taken for a pass.
+  const bool none = run.test_to_run_count() == 0;
+  if (none) std::printf("no test matches '%s'\n", GTEST_FLAG_GET(filter).c_str());
   std::printf("%d passed, %d failed\n", run.successful_test_count(), run.failed_test_count());
   CoUninitialize();
-  return run.test_to_run_count() == 0 ? 1 : status;
+  return none ? 1 : status;
 }

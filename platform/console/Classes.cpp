@@ -36,10 +36,15 @@ std::string Without(std::string_view prefix, const std::string& name) {
 
 }  // namespace
 
-std::string UnknownName(const char* kind, const std::string& name, std::vector<std::string> known) {
+std::string UnknownName(const char* kind, const std::string& name, std::vector<std::string> known,
+                        const std::string& listing) {
   constexpr size_t kSuggestions = 3;
-  std::ranges::stable_sort(known, {},
-                           [&](const std::string& each) { return EditDistance(Folded(name), Folded(each)); });
+  const auto distance = [&](const std::string& each) { return EditDistance(Folded(name), Folded(each)); };
+  std::ranges::stable_sort(known, {}, distance);
+  // A name is near when at most a third of its letters are wrong; far ones would only mislead.
+  if (known.empty() || 3 * distance(known[0]) > name.size()) {
+    return std::string("unknown ") + kind + " '" + name + "'; see " + listing;
+  }
   known.resize(std::min(known.size(), kSuggestions));
   std::string nearest;
   for (const std::string& each : known) nearest += (nearest.empty() ? "" : ", ") + each;
@@ -55,7 +60,7 @@ const AcRxClass& FindClass(const std::string& name) {
     }
     known.push_back(Without("TDb", entity));
   }
-  throw std::runtime_error(UnknownName("class", name, known));
+  throw std::runtime_error(UnknownName("class", name, known, "./orvane classes"));
 }
 
 void PrintTable(const std::vector<std::vector<std::string>>& lines) {

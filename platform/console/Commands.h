@@ -16,8 +16,10 @@ void RunScript(host::Drawing& drawing, const std::string& path);
 // The class of "Wall", "TDbWall" or "ComWall", in any case.
 const AcRxClass& FindClass(const std::string& name);
 
-// "unknown class 'Wal'; nearest: Wall, Rail, Slab"
-std::string UnknownName(const char* kind, const std::string& name, std::vector<std::string> known);
+// "unknown class 'Wal'; nearest: Wall, Rail, Slab", or where no known name is near, "unknown class 'Xyz'; see "
+// followed by the command that lists them.
+std::string UnknownName(const char* kind, const std::string& name, std::vector<std::string> known,
+                        const std::string& listing);
 
 // Prints lines whose cells are aligned in columns. A line of one cell is a heading and sets no width.
 void PrintTable(const std::vector<std::vector<std::string>>& lines);

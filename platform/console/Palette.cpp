@@ -30,24 +30,25 @@ Reply ValueFor(const Wrapper& wrapper, const Row& row, const std::string& text) 
   throw std::runtime_error(member.name + " is edited by element, as in " + member.name + "[0]=" + text);
 }
 
-Row FindRow(const Wrapper& wrapper, const std::string& name) {
+// The class is named as the user named it, for the command that lists its rows.
+Row FindRow(const Wrapper& wrapper, const std::string& className, const std::string& name) {
   const DISPID dispid = wrapper.Dispid(name);
   std::vector<std::string> known;
   for (const Row& row : RowsOf(wrapper)) {
     if (row.member.dispid == dispid) return row;
     known.push_back(row.member.name);
   }
-  throw std::runtime_error(UnknownName("property", name, known));
+  throw std::runtime_error(UnknownName("property", name, known, "./orvane palette " + className));
 }
 
 // NAME=VALUE, or NAME[COOKIE]=VALUE for an element.
-void Apply(const Wrapper& wrapper, const std::string& edit) {
+void Apply(const Wrapper& wrapper, const std::string& className, const std::string& edit) {
   const size_t equals = edit.find('=');
   if (equals == edit.npos) throw std::runtime_error("'" + edit + "' is no edit; expected NAME=VALUE");
   const std::string target = edit.substr(0, equals), text = edit.substr(equals + 1);
   const size_t bracket = target.ends_with(']') ? target.find('[') : target.npos;
 
-  const Row row = FindRow(wrapper, target.substr(0, bracket));
+  const Row row = FindRow(wrapper, className, target.substr(0, bracket));
   if (!row.shown || !row.editable) {
     throw std::runtime_error(edit + " is refused: the row is " + (row.shown ? "read-only" : "hidden"));
   }
@@ -98,7 +99,7 @@ std::vector<Line> LinesOf(const Wrapper& wrapper) {
 void PrintPalette(host::Drawing& drawing, const std::string& className, std::span<const std::string> edits) {
   const Wrapper wrapper(FindClass(className), drawing);
   const std::vector<Line> before = LinesOf(wrapper);
-  for (const std::string& edit : edits) Apply(wrapper, edit);
+  for (const std::string& edit : edits) Apply(wrapper, className, edit);
 
   std::vector<Line> lines = LinesOf(wrapper);
   for (Line& line : lines) {

@@ -1,7 +1,9 @@
 // The console, run as its own process, and the example scripts.
 #include <filesystem>
 #include <fstream>
+#include <ranges>
 #include <regex>
+#include <set>
 
 #include "com/Application.h"
 #include "support/Fixture.h"
@@ -120,6 +122,9 @@ TEST(Console, BadInputIsOneLineAndAFailure) {
   const std::pair<std::string, const char*> cases[] = {
       {"palette Wal", "unknown class 'Wal'; nearest: Wall,"},
       {"palette Wall Hieght=1", "unknown property 'Hieght'; nearest: Height,"},
+      // Names that are nowhere near would only mislead.
+      {"palette Xyzzy", "unknown class 'Xyzzy'; see ./orvane classes\n"},
+      {"palette comWALL NoSuch=1", "unknown property 'NoSuch'; see ./orvane palette comWALL\n"},
       {"palette Wall Height=tall", "Height takes a number, not 'tall'"},
       {"palette Wall Height=-1", "Height=-1 is refused: E_ACCESSDENIED"},
       {"palette Wall Radius=5", "Radius=5 is refused: the row is hidden"},
@@ -174,11 +179,14 @@ TEST(Console, RunsTheExamples) {
        "4200 mm: 12 + 13 steps of 168.0 mm, pace 616 (good)\n3300 mm: 10 + 10 steps of 165.0 mm"},
       {"wall_quantities.vbs", "Each face: 13.20 m²\nConcrete: 3.960 m³\n"},
   };
+  // Every example in the folder runs, and none that the table expects has gone.
+  std::set<std::string> found;
   for (const auto& example : fs::directory_iterator(client::Widen(EXAMPLES))) {
-    const std::string name = example.path().filename().string();
-    ASSERT_TRUE(expected.contains(name)) << name;
-    EXPECT_HOLDS(Output("script \"" EXAMPLES "/" + name + "\""), expected.at(name));
+    found.insert(example.path().filename().string());
   }
+  const auto names = expected | std::views::keys;
+  EXPECT_EQ(found, std::set<std::string>(names.begin(), names.end()));
+  for (const auto& [name, output] : expected) EXPECT_HOLDS(Output("script \"" EXAMPLES "/" + name + "\""), output);
 }
 
 }  // namespace
