@@ -153,15 +153,18 @@ TEST_P(EveryClass, EveryOfferedEntryReadsBackOnceWritten) {
   drawing.AddTextStyle(L"宋体");
   drawing.AddDimStyle(L"建筑");
   drawing.AddLinetype(L"DASHED");
+  size_t offered = 0;
   for (const Member& member : Properties()) {
     if (!member.writable) continue;
     std::string lost;
     for (const auto& [text, cookie] : probe.Offered(member.dispid).entries) {
       const Value picked = probe.Pick(member.dispid, cookie).value;
       if (Probe(Class(), drawing).RoundTrip(member.dispid, picked) != picked.ToString()) lost += " " + text;
+      ++offered;
     }
     EXPECT_EQ(!lost.empty(), Has(Oddity::kListOnlyOffers, member)) << member.name << lost;
   }
+  if (offered == 0) GTEST_SKIP() << Class().name() << ": no writable property offers a value list";
 }
 
 // Watches every BSTR and every block of task memory, and lets one allocation fail.

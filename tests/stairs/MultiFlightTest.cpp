@@ -163,14 +163,23 @@ TEST_F(SplitCornerStair, EachRailIsBoundByItsOwnFlight) {
 }
 
 TEST_F(ThreeFlightStair, TheSecondRunGetsTheRest) {
-  const std::tuple<const char*, Value, const char*> cases[] = {
-      {"StepTotalNum", 8, "2 2 4"},         {"StepTotalNum", 5, "2 2 4"},     {"StepTotalNum", 20, "6 6 8"},
-      {"StepNum1", 10, "10 2 8"},           {"StepNum1", 11, "10 2 8"},       {"StepNum3", 16, "2 2 16"},
-      {"StepNum3", 17, "2 2 16"},           {"StepNum3", 5, "7 8 5"},         {"StepTotalNum", 764, "7 8 5"},
-      {"StepTotalNum", 765, "255 255 255"}, {"StepNum3", 254, "255 255 255"}, {"StepTotalNum", 6, "2 2 2"}};
-  for (const auto& [name, value, counts] : cases) {
-    Write(name, value);
-    EXPECT_EQ(ReadAll({"StepNum1", "StepNum2", "StepNum3"}), counts) << name << " = " << value.ToString();
+  const std::pair<Attempt, const char*> cases[] = {
+      {{"StepTotalNum", 8, "8"}, "2 2 4"},
+      {{"StepTotalNum", 5, kRefusal}, "2 2 4"},
+      {{"StepTotalNum", 20, "20"}, "6 6 8"},
+      {{"StepNum1", 10, "10"}, "10 2 8"},
+      {{"StepNum1", 11, kRefusal}, "10 2 8"},
+      {{"StepNum3", 16, "16"}, "2 2 16"},
+      {{"StepNum3", 17, kRefusal}, "2 2 16"},
+      {{"StepNum3", 5, "5"}, "7 8 5"},
+      {{"StepTotalNum", 764, kRefusal}, "7 8 5"},  // the second run's 256 steps do not fit a byte
+      {{"StepTotalNum", 765, "765"}, "255 255 255"},
+      {{"StepNum3", 254, kRefusal}, "255 255 255"},  // nor would the middle flight's
+      {{"StepTotalNum", 6, "6"}, "2 2 2"}};
+  for (const auto& [attempt, counts] : cases) {
+    ExpectOutcomes(*this, {attempt});
+    EXPECT_EQ(ReadAll({"StepNum1", "StepNum2", "StepNum3"}), counts)
+        << attempt.name << " = " << attempt.value.ToString();
   }
   EXPECT_EQ(Read("SectStepNum"), "7");
 }

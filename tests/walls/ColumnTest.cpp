@@ -117,6 +117,9 @@ TEST_F(Column, ThePaletteFollowsTheShape) {
 TEST_F(Column, QuantitiesAreInMetres) {
   Set({{"Width", 400}, {"Deep", 600}});
   EXPECT_EQ(ReadAll({"SectionArea", "SectionPerimeter", "SideArea", "Volume"}), "0.24 2 6 0.720");
+  // Around a circle of 0.6 m, 3 m high: π × 0.6 = 1.884956 m and 5.654867 m², in six significant digits.
+  Set({{"SectionShapeText", "圆形"}, {"Diameter", 600}});
+  EXPECT_EQ(ReadAll({"SectionArea", "SectionPerimeter", "SideArea", "Volume"}), "0.28 1.88496 5.65487 0.848");
 }
 
 TEST_F(ColumnInMetres, QuantitiesAreTheSame) {
