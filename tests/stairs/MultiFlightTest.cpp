@@ -1,6 +1,5 @@
 #include "kernel/MultiFlightStairs.h"
 #include "stairs/Edits.h"
-#include "stairs/SectionPosition.h"
 
 namespace {
 
@@ -239,17 +238,55 @@ TEST_F(TwoFlightStair, TheSectionStepIsOneOfItsStepsOnlyWhenWritten) {
   EXPECT_EQ(Read("SectStepNum"), "20");
 }
 
+// The two-flight stair's section position is in no interface, so neither scripts nor the palette reach it. A compiled
+// client calls it through the stair's table of virtual methods, where the wrapper's own follow the interface's: its two
+// destructors, its InterfaceSupportsErrorInfo, CreateNewObject and EntityId, then get_SectPosition and
+// put_SectPosition.
+class SectionPosition {
+ public:
+  explicit SectionPosition(const Probe& stair) : stair_(stair.As<IAcadEntity>()) {
+    for (const client::Member& member : stair.Members()) {
+      interfaceSlots_ = std::max(interfaceSlots_, member.slot + (member.writable ? 2 : 1));
+    }
+  }
+
+  std::string Get() const {
+    BSTR text = nullptr;
+    const HRESULT result = Slot<HRESULT (*)(IAcadEntity*, BSTR*)>(kGetter)(stair_.Get(), &text);
+    return result == S_OK ? client::TakeText(text) : ResultName(result);
+  }
+
+  std::string Put(const wchar_t* text) const {
+    const BSTR value = SysAllocString(text);
+    const HRESULT result = Slot<HRESULT (*)(IAcadEntity*, BSTR)>(kSetter)(stair_.Get(), value);
+    SysFreeString(value);
+    return ResultName(result);
+  }
+
+ private:
+  static constexpr size_t kGetter = 5, kSetter = 6;  // after the interface's slots
+
+  template <class Method>
+  Method Slot(size_t beyondInterface) const {
+    return (*reinterpret_cast<Method**>(stair_.Get()))[interfaceSlots_ + beyondInterface];
+  }
+
+  ComPtr<IAcadEntity> stair_;
+  size_t interfaceSlots_ = 0;
+};
+
 TEST_F(TwoFlightStair, ASectionPlacedByHandStartsAfreshUnlessItLiesOnOneFlight) {
+  const SectionPosition section(*this);
+  EXPECT_EQ(section.Get(), "自动");
   using Ends = std::array<int, 2>;
   const std::tuple<bool, Ends, Ends> cases[] = {
       {true, {2, 2}, {2, 2}}, {true, {1, 2}, {1, 1}}, {true, {0, 0}, {1, 1}}, {false, {0, 0}, {0, 0}}};
   for (const auto& [byHand, before, after] : cases) {
-    Edit([&](TDbRectStair& stair) {
-      stair.sectionEnds = before;
-      orvane::stairs::SetSectionByHand(stair, byHand);
-    });
+    Edit([&](TDbRectStair& stair) { stair.sectionEnds = before; });
+    EXPECT_EQ(section.Put(byHand ? L"手动" : L"自动"), "S_OK");
     EXPECT_EQ(Kernel().sectionEnds, after);
     EXPECT_EQ(Kernel().StairOptionFlags, byHand ? 0x40200U : 0x40000U);
+    EXPECT_EQ(section.Get(), byHand ? "手动" : "自动");
   }
 }
 
