@@ -61,7 +61,9 @@ TEST_F(Sheet, ACursorThatTheTableHasLeftBehindReachesNothing) {
       held[member.name] = Get(member.dispid).value;
     }
   }
-  ASSERT_EQ(held.size(), 9U + 7 + 14);
+  // From CellText to CellLineWrap, from RowHeight to RowHLineWidth and from ColWidth to ColRLineWidth.
+  constexpr size_t kOfTheCell = 9, kOfTheRow = 7, kOfTheColumn = 14;
+  ASSERT_EQ(held.size(), kOfTheCell + kOfTheRow + kOfTheColumn);
 
   ASSERT_EQ(Run("Create", {4, 3}), "S_OK");
   EXPECT_EQ(ReadAll({"CellRowIndex", "RowIndex", "ColIndex"}), "5 5 4");

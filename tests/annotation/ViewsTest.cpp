@@ -26,10 +26,22 @@ TEST_F(Camera, EyeAndTargetHaveTheirOwnElevations) {
 
 TEST_F(SectionName, EveryWriteIsStoredAndRedrawn) {
   Calls();
-  const std::pair<const char*, const char*> edits[] = {
-      {"Border", "否"}, {"LineType", "DASHED2"}, {"Name", "A-A"}, {"HideLine", "是"}, {"ShowFill", "否"}};
-  for (const auto& [property, value] : edits) {
+  // The kernel's border flag, border linetype, name, hidden-line flag and fill flag.
+  const auto stored = [&] {
+    const TDbSection& section = Kernel();
+    const auto text = [](const wchar_t* text) { return client::Narrow(text); };
+    return InOrder({std::to_string(section.GetShowBorder()), text(section.GetBorderLineType()), text(section.GetName()),
+                    std::to_string(section.GetShowCoverCurve()), std::to_string(section.GetShowFill())});
+  };
+  EXPECT_EQ(stored(), "1 CONTINUOUS 1-1 0 1");
+  const std::tuple<const char*, const char*, const char*> edits[] = {{"Border", "否", "0 CONTINUOUS 1-1 0 1"},
+                                                                     {"LineType", "DASHED2", "0 DASHED2 1-1 0 1"},
+                                                                     {"Name", "A-A", "0 DASHED2 A-A 0 1"},
+                                                                     {"HideLine", "是", "0 DASHED2 A-A 1 1"},
+                                                                     {"ShowFill", "否", "0 DASHED2 A-A 1 0"}};
+  for (const auto& [property, value, fields] : edits) {
     EXPECT_EQ(RoundTrip(property, value), value);
+    EXPECT_EQ(stored(), fields) << property;
     EXPECT_EQ(Calls(), "recordGraphicsModified (open)") << property;
   }
   EXPECT_EQ(Find("Linetype"), 2);

@@ -28,6 +28,15 @@ TEST_P(EveryClass, EveryPropertyOfANewEntityReadsAsItsDeclaredType) {
 TEST_P(EveryClass, IsRefusedWithoutAnEntityThatItMayOpen) {
   const Probe unbound(Class()), foreign(Class()), erased(Class(), drawing);
   foreign.Bind(drawing.Append(new TDbEntity));
+  // The getters that open an erased entity read what it holds: here a turn or slope of 30° where there is one.
+  std::map<DISPID, std::string> beforeErasure;
+  for (const Member& member : Properties()) {
+    if (!Has(Oddity::kReadsErased, member)) continue;
+    if (member.writable && member.type == VT_R8) {
+      EXPECT_EQ(erased.RoundTrip(member.dispid, 30), "30") << member.name;
+    }
+    beforeErasure[member.dispid] = erased.Read(member.dispid);
+  }
   drawing.Erase(erased.Id());
 
   for (const Member& member : Properties()) {
@@ -37,7 +46,9 @@ TEST_P(EveryClass, IsRefusedWithoutAnEntityThatItMayOpen) {
     for (const Probe* each : {&unbound, &foreign, &erased}) {
       SCOPED_TRACE(member.name + (each == &erased ? " erased" : each == &foreign ? " foreign" : " unbound"));
       if (each == &erased && Has(Oddity::kReadsErased, member)) {
-        EXPECT_EQ(each->Get(member.dispid).result, S_OK);
+        const client::Reply reply = each->Get(member.dispid);
+        EXPECT_EQ(reply.result, S_OK);
+        EXPECT_EQ(reply.ToString(), beforeErasure.at(member.dispid));
       } else if (!Has(Oddity::kReadsNothing, member)) {
         EXPECT_EQ(each->Read(member.dispid), refusal);
       }
@@ -50,12 +61,15 @@ TEST_P(EveryClass, IsRefusedWithoutAnEntityThatItMayOpen) {
 
 TEST_P(EveryClass, EveryOfferedEntryCanBePicked) {
   const client::EnergyApplication energy;
+  size_t offered = 0;
   for (const Member& member : Properties()) {
     for (const auto& [text, cookie] : probe.Offered(member.dispid).entries) {
       const std::string expected = member.type == VT_I2 ? std::to_string(cookie) : text;
       EXPECT_EQ(probe.Picked(member.dispid, cookie), expected) << member.name;
+      ++offered;
     }
   }
+  if (offered == 0) GTEST_SKIP() << Class().name() << ": no property offers a value list";
 }
 
 TEST_P(EveryClass, NullOutPointersAreRefused) {

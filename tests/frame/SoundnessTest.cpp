@@ -50,14 +50,6 @@ std::vector<Input> HostileInputs() {
           {Value::Point({0, Limits::infinity(), 0})}};
 }
 
-// Of a snapshot. A text that merely hands back the "inf" that it was given does not count.
-bool HoldsOnlyFiniteNumbers(std::string snapshot, const Member& written) {
-  if (const size_t line = snapshot.find('\n' + written.name + '='); written.type == VT_BSTR && line != snapshot.npos) {
-    snapshot.erase(line, snapshot.find('\n', line + 1) - line);
-  }
-  return snapshot.find("inf\n") == snapshot.npos && snapshot.find("nan\n") == snapshot.npos;
-}
-
 // Of a snapshot: those of the members that read a number, or a coordinate, that is not finite.
 std::string NonFiniteReadings(const std::string& snapshot, const std::vector<Member>& members) {
   std::set<std::string> names;
@@ -87,6 +79,10 @@ TEST_P(EveryClass, SurvivesHostileValues) {
   std::erase_if(stored, [&](const Member& each) { return !each.writable || Has(Oddity::kWorksItOut, each); });
   for (const Member& member : probe.Members()) {
     if (member.inherited || (!member.writable && member.arguments == 0)) continue;
+    // After an ordinary value every member reads a finite number, but a text that merely hands back the "inf" that it
+    // was given does not count.
+    std::vector<Member> others = probe.Members();
+    if (member.type == VT_BSTR) std::erase_if(others, [&](const Member& each) { return each.name == member.name; });
     for (const auto& [input, extreme] : inputs) {
       const Probe victim(Class(), drawing);
       const std::vector<Value> arguments(member.arguments, input);
@@ -104,7 +100,7 @@ TEST_P(EveryClass, SurvivesHostileValues) {
         EXPECT_EQ(after, fresh);
         EXPECT_EQ(host::state.writesAnnounced, announced) << "a refused call leaves an undo step";
       } else if (!extreme) {
-        EXPECT_TRUE(HoldsOnlyFiniteNumbers(after, member)) << after;
+        EXPECT_EQ(NonFiniteReadings(after, others), "");
       } else {
         EXPECT_EQ(NonFiniteReadings(after, stored), "");
       }
@@ -153,15 +149,18 @@ TEST_P(EveryClass, EveryOfferedEntryReadsBackOnceWritten) {
   drawing.AddTextStyle(L"宋体");
   drawing.AddDimStyle(L"建筑");
   drawing.AddLinetype(L"DASHED");
+  size_t offered = 0;
   for (const Member& member : Properties()) {
     if (!member.writable) continue;
     std::string lost;
     for (const auto& [text, cookie] : probe.Offered(member.dispid).entries) {
       const Value picked = probe.Pick(member.dispid, cookie).value;
       if (Probe(Class(), drawing).RoundTrip(member.dispid, picked) != picked.ToString()) lost += " " + text;
+      ++offered;
     }
     EXPECT_EQ(!lost.empty(), Has(Oddity::kListOnlyOffers, member)) << member.name << lost;
   }
+  if (offered == 0) GTEST_SKIP() << Class().name() << ": no writable property offers a value list";
 }
 
 // Watches every BSTR and every block of task memory, and lets one allocation fail.

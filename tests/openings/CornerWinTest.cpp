@@ -17,16 +17,16 @@ TEST_F(CornerWin, EveryWriteOfItsOwnClipsTheWallsWhileItIsStillOpen) {
 }
 
 TEST_F(CornerWin, OnlySizesAndWidthsAreGuarded) {
-  std::string refused;
-  const long locks = host::state.locksTaken;
-  long tried = 0;
+  std::string refused, unlocked;
   for (const client::Member& member : Members()) {
     if (member.inherited || !member.writable || member.type != VT_R8) continue;
-    ++tried;
+    const long locks = host::state.locksTaken;
     if (Write(member.name, 0) == "E_ACCESSDENIED") refused += member.name + " ";
+    if (host::state.locksTaken == locks) unlocked += member.name + " ";
   }
   EXPECT_EQ(refused, "Height Width1 Width2 FrameHeight FrameThickness SlabThickness ");
-  EXPECT_EQ(host::state.locksTaken - locks, tried - 4) << "the two widths alone are refused under the lock";
+  EXPECT_EQ(unlocked, "Height FrameHeight FrameThickness SlabThickness ")
+      << "the two widths alone are refused under the lock";
   Calls();
   EXPECT_EQ(Write("Width2", 0.05), "E_ACCESSDENIED");
   EXPECT_EQ(Calls(), "");

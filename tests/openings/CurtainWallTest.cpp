@@ -83,7 +83,7 @@ TEST_F(CurtainWall, RadiusAlwaysGivesTheMinorArc) {
   EXPECT_EQ(Calls(), "UpdateAssocObjectGraphics (open)");
   Set({{"Radius", 2500}, {"ColAverage", "否"}});
   EXPECT_NEAR(Number("Length"), 2500 * 2 * std::asin(0.8), 1e-6);
-  EXPECT_DOUBLE_EQ(Element(kColumns, 3).value.dblVal, Number("Length") / 4);
+  EXPECT_DOUBLE_EQ(Element(kColumns, 3).value.dblVal, 2500 * 2 * std::asin(0.8) / 4);
   EXPECT_EQ(Shown("Radius"), "yes");
 }
 

@@ -1,6 +1,6 @@
 // The free-form, pyramid and gable roofs, and the dormer.
 #include "kernel/Roofs.h"
-#include "roofs/Elements.h"
+#include "support/Fixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The path-swept surfaces and the variable-section solids. A new one's path runs from (0, 0) by (4000, 0) to
 // (4000, 3000); its first section is 200 by 300, and a solid's second 400 by 600 with its base at (100, 50).
 #include "kernel/Surfaces.h"
-#include "roofs/Elements.h"
+#include "support/Fixture.h"
 
 namespace {
 

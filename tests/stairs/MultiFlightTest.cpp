@@ -1,6 +1,5 @@
 #include "kernel/MultiFlightStairs.h"
 #include "stairs/Edits.h"
-#include "stairs/SectionPosition.h"
 
 namespace {
 
@@ -165,14 +164,23 @@ TEST_F(SplitCornerStair, EachRailIsBoundByItsOwnFlight) {
 }
 
 TEST_F(ThreeFlightStair, TheSecondRunGetsTheRest) {
-  const std::tuple<const char*, Value, const char*> cases[] = {
-      {"StepTotalNum", 8, "2 2 4"},         {"StepTotalNum", 5, "2 2 4"},     {"StepTotalNum", 20, "6 6 8"},
-      {"StepNum1", 10, "10 2 8"},           {"StepNum1", 11, "10 2 8"},       {"StepNum3", 16, "2 2 16"},
-      {"StepNum3", 17, "2 2 16"},           {"StepNum3", 5, "7 8 5"},         {"StepTotalNum", 764, "7 8 5"},
-      {"StepTotalNum", 765, "255 255 255"}, {"StepNum3", 254, "255 255 255"}, {"StepTotalNum", 6, "2 2 2"}};
-  for (const auto& [name, value, counts] : cases) {
-    Write(name, value);
-    EXPECT_EQ(ReadAll({"StepNum1", "StepNum2", "StepNum3"}), counts) << name << " = " << value.ToString();
+  const std::pair<Attempt, const char*> cases[] = {
+      {{"StepTotalNum", 8, "8"}, "2 2 4"},
+      {{"StepTotalNum", 5, kRefusal}, "2 2 4"},
+      {{"StepTotalNum", 20, "20"}, "6 6 8"},
+      {{"StepNum1", 10, "10"}, "10 2 8"},
+      {{"StepNum1", 11, kRefusal}, "10 2 8"},
+      {{"StepNum3", 16, "16"}, "2 2 16"},
+      {{"StepNum3", 17, kRefusal}, "2 2 16"},
+      {{"StepNum3", 5, "5"}, "7 8 5"},
+      {{"StepTotalNum", 764, kRefusal}, "7 8 5"},  // the second run's 256 steps do not fit a byte
+      {{"StepTotalNum", 765, "765"}, "255 255 255"},
+      {{"StepNum3", 254, kRefusal}, "255 255 255"},  // nor would the middle flight's
+      {{"StepTotalNum", 6, "6"}, "2 2 2"}};
+  for (const auto& [attempt, counts] : cases) {
+    ExpectOutcomes(*this, {attempt});
+    EXPECT_EQ(ReadAll({"StepNum1", "StepNum2", "StepNum3"}), counts)
+        << attempt.name << " = " << attempt.value.ToString();
   }
   EXPECT_EQ(Read("SectStepNum"), "7");
 }
@@ -232,17 +240,55 @@ TEST_F(TwoFlightStair, TheSectionStepIsOneOfItsStepsOnlyWhenWritten) {
   EXPECT_EQ(Read("SectStepNum"), "20");
 }
 
+// The two-flight stair's section position is in no interface, so neither scripts nor the palette reach it. A compiled
+// client calls it through the stair's table of virtual methods, where the wrapper's own follow the interface's: its two
+// destructors, its InterfaceSupportsErrorInfo, CreateNewObject and EntityId, then get_SectPosition and
+// put_SectPosition.
+class SectionPosition {
+ public:
+  explicit SectionPosition(const Probe& stair) : stair_(stair.As<IAcadEntity>()) {
+    for (const client::Member& member : stair.Members()) {
+      interfaceSlots_ = std::max(interfaceSlots_, member.slot + (member.writable ? 2 : 1));
+    }
+  }
+
+  std::string Get() const {
+    BSTR text = nullptr;
+    const HRESULT result = Slot<HRESULT (*)(IAcadEntity*, BSTR*)>(kGetter)(stair_.Get(), &text);
+    return result == S_OK ? client::TakeText(text) : ResultName(result);
+  }
+
+  std::string Put(const wchar_t* text) const {
+    const BSTR value = SysAllocString(text);
+    const HRESULT result = Slot<HRESULT (*)(IAcadEntity*, BSTR)>(kSetter)(stair_.Get(), value);
+    SysFreeString(value);
+    return ResultName(result);
+  }
+
+ private:
+  static constexpr size_t kGetter = 5, kSetter = 6;  // after the interface's slots
+
+  template <class Method>
+  Method Slot(size_t beyondInterface) const {
+    return (*reinterpret_cast<Method**>(stair_.Get()))[interfaceSlots_ + beyondInterface];
+  }
+
+  ComPtr<IAcadEntity> stair_;
+  size_t interfaceSlots_ = 0;
+};
+
 TEST_F(TwoFlightStair, ASectionPlacedByHandStartsAfreshUnlessItLiesOnOneFlight) {
+  const SectionPosition section(*this);
+  EXPECT_EQ(section.Get(), "自动");
   using Ends = std::array<int, 2>;
   const std::tuple<bool, Ends, Ends> cases[] = {
       {true, {2, 2}, {2, 2}}, {true, {1, 2}, {1, 1}}, {true, {0, 0}, {1, 1}}, {false, {0, 0}, {0, 0}}};
   for (const auto& [byHand, before, after] : cases) {
-    Edit([&](TDbRectStair& stair) {
-      stair.sectionEnds = before;
-      orvane::stairs::SetSectionByHand(stair, byHand);
-    });
+    Edit([&](TDbRectStair& stair) { stair.sectionEnds = before; });
+    EXPECT_EQ(section.Put(byHand ? L"手动" : L"自动"), "S_OK");
     EXPECT_EQ(Kernel().sectionEnds, after);
     EXPECT_EQ(Kernel().StairOptionFlags, byHand ? 0x40200U : 0x40000U);
+    EXPECT_EQ(section.Get(), byHand ? "手动" : "自动");
   }
 }
 

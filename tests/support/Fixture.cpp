@@ -124,6 +124,19 @@ std::string InOrder(std::initializer_list<std::string> answers) {
   return joined;
 }
 
+std::string Elements(const Probe& probe, DISPID dispid) {
+  const std::vector<client::ListEntry> texts = probe.ElementTexts(dispid).entries;
+  std::string text;
+  for (const client::ListEntry& entry : texts) Append(text, entry.text, ", ");
+  text += ":";
+  const std::vector<client::ElementRow> elements = client::ElementsOf(probe, dispid);
+  for (size_t index = 0; index < elements.size(); ++index) {
+    const size_t place = index % texts.size();
+    text += (place == 0 ? " (" : " ") + elements[index].value + (place == texts.size() - 1 ? ")" : "");
+  }
+  return text;
+}
+
 std::string TakeErrorDescription(GUID* iid) {
   ComPtr<IErrorInfo> error;
   if (GetErrorInfo(0, &error) != S_OK) return "(none)";

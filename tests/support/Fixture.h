@@ -61,6 +61,9 @@ class Probe : public client::Wrapper {
 // Joins answers with blanks. Unlike the operands of +, they are asked for from left to right.
 std::string InOrder(std::initializer_list<std::string> answers);
 
+// An expanded property as the palette reads it, group by group: "顶点 X, 顶点 Y: (0 0) (4000 0)".
+std::string Elements(const Probe& probe, DISPID dispid);
+
 // Gives a variable another value until the end of the scope.
 template <class Type>
 class Override {

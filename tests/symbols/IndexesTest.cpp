@@ -79,7 +79,8 @@ TEST_F(IndexPointer, WithNothingToMeasureTheLineHasItsLeastLength) {
 TEST_F(IndexPointer, MultiLineReplacesThePageWidth) {
   EXPECT_EQ(RoundTrip("UpPageWidth", "-300"), "300.0");
   Set({{"UpTextType", "多行文字"}});
-  EXPECT_EQ(Kernel().GetTextWidthUp(0), Kernel().GetTextRelWidth(true, 1));
+  // "五个汉字宽" and a spare digit at a height of 4 on a drawing of 1:100: five full characters and a half one.
+  EXPECT_EQ(Kernel().GetTextWidthUp(0), 5.5 * 4 * 100);
   EXPECT_EQ(LockedRows(), "DownPageWidth");
   Set({{"UpTextType", "单行文字"}, {"DownTextType", "other"}});
   EXPECT_EQ(LockedRows(), "UpPageWidth");

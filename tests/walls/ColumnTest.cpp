@@ -12,7 +12,7 @@ TEST_F(Column, AChangeOfShapeKeepsTheDiameter) {
   Set({{"Width", 300}});
   EXPECT_EQ(Read("Diameter"), "600");
   Set({{"SectionShapeText", "正三角形"}});
-  EXPECT_NEAR(Number("SideLength"), 519.615, 1e-3);
+  EXPECT_NEAR(Number("SideLength"), 600 * std::cos(pi / 6), 1e-9);  // the side of a triangle in a circle of 600
   const TADSGePoint3d first = *Kernel().GetOutlinePoly()[0];
   EXPECT_NEAR(std::atan2(first.y, first.x), 7 * pi / 6 - 2 * pi, 1e-12);
   Set({{"SectionShapeText", "圆形"}, {"Diameter", 500}, {"Rotation", 30}, {"Deep", 900}});
@@ -119,6 +119,9 @@ TEST_F(Column, ThePaletteFollowsTheShape) {
 TEST_F(Column, QuantitiesAreInMetres) {
   Set({{"Width", 400}, {"Deep", 600}});
   EXPECT_EQ(ReadAll({"SectionArea", "SectionPerimeter", "SideArea", "Volume"}), "0.24 2 6 0.720");
+  // Around a circle of 0.6 m, 3 m high: π × 0.6 = 1.884956 m and 5.654867 m², in six significant digits.
+  Set({{"SectionShapeText", "圆形"}, {"Diameter", 600}});
+  EXPECT_EQ(ReadAll({"SectionArea", "SectionPerimeter", "SideArea", "Volume"}), "0.28 1.88496 5.65487 0.848");
 }
 
 TEST_F(ColumnInMetres, QuantitiesAreTheSame) {

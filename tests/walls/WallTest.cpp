@@ -11,13 +11,15 @@ const std::string kEnergyRows = "Structure AreaRatio Conductivity InertiaIndex E
 TEST_F(Wall, RadiusBendsAnArcBetweenItsEnds) {
   EXPECT_EQ(RoundTrip("Radius", 2500), "0");
   EXPECT_EQ(Calls() + Read("IsArc") + Shown("Radius"), "直墙no");
-  for (const auto& [before, after] : {std::pair{pi, 1.8545904}, {4.0, 4.4285949}}) {
+  // Over the chord of 4000 a radius of 2500 spans 2·asin(0.8); a major arc keeps the rest of the circle.
+  const double minor = 2 * std::asin(0.8);
+  for (const auto& [before, after] : {std::pair{pi, minor}, {4.0, 2 * pi - minor}}) {
     Edit([&](TDbWall& wall) { wall.SetBulge(before); });
     Set({{"Radius", 2000}});
     EXPECT_EQ(Kernel().GetBulge(), before);
     EXPECT_EQ(Calls(), kRedraw);
     EXPECT_EQ(RoundTrip("Radius", 2500), "2500");
-    EXPECT_NEAR(Kernel().GetBulge(), after, 1e-7);
+    EXPECT_DOUBLE_EQ(Kernel().GetBulge(), after);
     Calls();
   }
   EXPECT_EQ(Read("IsArc") + Shown("Radius"), "弧墙host");

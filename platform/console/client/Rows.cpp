@@ -20,7 +20,8 @@ std::string CategoryName(const Wrapper& wrapper, PROPCAT category) {
   return kHostNames.contains(category) ? kHostNames.at(category) : std::to_string(category);
 }
 
-// A property that names elements but no groups has one group.
+}  // namespace
+
 std::vector<ElementRow> ElementsOf(const Wrapper& wrapper, DISPID dispid) {
   const List texts = wrapper.ElementTexts(dispid);
   if (texts.entries.empty()) return {};
@@ -39,6 +40,8 @@ std::vector<ElementRow> ElementsOf(const Wrapper& wrapper, DISPID dispid) {
   }
   return elements;
 }
+
+namespace {
 
 Row RowOf(const Wrapper& wrapper, const Member& member) {
   const DISPID dispid = member.dispid;

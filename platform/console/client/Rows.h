@@ -24,6 +24,9 @@ struct Row {
 
 std::string TypeName(const Wrapper& wrapper);
 
+// The elements of an expanded property, group by group. A property that names elements but no groups has one group.
+std::vector<ElementRow> ElementsOf(const Wrapper& wrapper, DISPID dispid);
+
 // A row for every property without indexes, hidden ones included: the inherited general ones, then those of the
 // class's map in its order, then any others.
 std::vector<Row> RowsOf(const Wrapper& wrapper);
