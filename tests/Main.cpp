@@ -13,7 +13,9 @@ int main(int count, char** arguments) {
   // A pattern that matches nothing fails, so that a mistyped one is not taken for a pass.
   const bool none = run.test_to_run_count() == 0;
   if (none) std::printf("no test matches '%s'\n", GTEST_FLAG_GET(filter).c_str());
-  std::printf("%d passed, %d failed\n", run.successful_test_count(), run.failed_test_count());
+  std::printf("%d passed, %d failed", run.successful_test_count(), run.failed_test_count());
+  if (const int skipped = run.skipped_test_count()) std::printf(", %d skipped", skipped);
+  std::printf("\n");
   CoUninitialize();
   return none ? 1 : status;
 }
