@@ -127,10 +127,11 @@ void MoveTextToEnd(Callout& callout) {
 }
 
 // The line that spans a text at the end of the line once it moves onto the line: the page width with the start gap on
-// both sides.
+// both sides, W + 2·D. Where twice the gap overflows, the line may still fit: then (W + D) + D.
 double SpanningLine(const Callout& callout) {
   const double width = kPageWidth.Get(callout), gap = StartGap(callout);
-  return width + gap + gap;
+  const double line = width + 2 * gap;
+  return std::isfinite(line) ? line : width + gap + gap;
 }
 
 // A line that would overflow is refused.
