@@ -105,13 +105,15 @@ double WidthAtEndRatio(const Callout& callout, double ratio) {
   return room - DirectedLike(room, ratio * callout.GetTextHeight());
 }
 
+// A text at the end of the line keeps its page width: the write is ignored, and not announced.
 HRESULT CheckEndRatio(const Callout& callout, TextView text) {
   const auto [ratio, status] = ParseNumber(text);
-  return FAILED(status) ? status : CheckPageWidth(callout, WidthAtEndRatio(callout, ratio));
+  if (FAILED(status)) return status;
+  return IsOnLine(callout) ? CheckPageWidth(callout, WidthAtEndRatio(callout, ratio)) : kIgnored;
 }
 
 void SetEndRatio(Callout& callout, TextView text) {
-  if (IsOnLine(callout)) kPageWidth.Set(callout, WidthAtEndRatio(callout, ParseNumber(text).value));
+  kPageWidth.Set(callout, WidthAtEndRatio(callout, ParseNumber(text).value));
 }
 
 // ---- The text's side, type and alignment
