@@ -74,14 +74,14 @@ struct Sections {
     return ItemAt(measures, section);
   }
 
-  // The measures follow from the section's shape: writing one is no error, and changes nothing.
+  // The measures follow from the section's shape: writing one is no error, and changes nothing, so it is not
+  // announced.
   static HRESULT Check(const auto& solid, int section, int element, double /*value*/) {
-    if (element == kPerimeter || element == kArea) return S_OK;
+    if (element == kPerimeter || element == kArea) return kIgnored;
     return GetBase(solid, section).status;
   }
 
   static HRESULT Set(auto& solid, int section, int element, double value) {
-    if (element == kPerimeter || element == kArea) return S_OK;
     TADSGePoint3d base = GetBase(solid, section).value;
     (element == kBaseX ? base.x : base.y) = value;
     return MoveBase(solid, section, base);

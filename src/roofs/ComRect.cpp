@@ -33,22 +33,27 @@ TADSGePoint3d AnchorPoint(const TDbRect& rect) {
   }
 }
 
-// Where the anchor stands from the centre, for a side of `length`. The kernel answers for the rectangle as it stands,
-// so it is asked with that side and with the centre at the origin, and the rectangle is then put back as it was. So a
-// rectangle far out has an answer even where its corner would lie beyond the largest number.
-TADSGePoint3d AnchorOffset(TDbRect& rect, double TDbRect::*side, double length) {
-  const TADSGePoint3d centre = std::exchange(rect.BasePoint, TADSGePoint3d());
-  const double held = std::exchange(rect.*side, length);
-  TADSGePoint3d offset = AnchorPoint(rect);
-  rect.*side = held;
-  rect.BasePoint = centre;
-  offset.z = 0;
-  return offset;
+// Where the anchor stands for a side of `length` and the centre at `centre`, on the level. The kernel answers for the
+// rectangle as it stands, so it is asked so, and the rectangle is then put back as it was.
+TADSGePoint3d AnchorFor(TDbRect& rect, double TDbRect::*side, double length, const TADSGePoint3d& centre) {
+  const TADSGePoint3d heldCentre = std::exchange(rect.BasePoint, centre);
+  const double heldLength = std::exchange(rect.*side, length);
+  TADSGePoint3d anchor = AnchorPoint(rect);
+  rect.*side = heldLength;
+  rect.BasePoint = heldCentre;
+  anchor.z = 0;
+  return anchor;
 }
 
-// The move, on the level, that keeps the anchor where it is while the side changes.
+// The move, on the level, that keeps the anchor where it is while the side changes: from the anchor for the new side
+// to the anchor as it stands. Where a corner of a rectangle far out lies beyond the largest number though the move
+// need not, the kernel is asked with the centre at the origin.
 TADSGePoint3d AnchorShift(TDbRect& rect, double TDbRect::*side, double length) {
-  return PointMinusVector(AnchorOffset(rect, side, rect.*side), AnchorOffset(rect, side, length));
+  const auto shift = [&](const TADSGePoint3d& centre) {
+    return PointMinusVector(AnchorFor(rect, side, rect.*side, centre), AnchorFor(rect, side, length, centre));
+  };
+  const TADSGePoint3d shifted = shift(CopyEntityPoint(rect));
+  return IsFinite(shifted) ? shifted : shift({});
 }
 
 // A size that would move the centre beyond the largest number is refused.

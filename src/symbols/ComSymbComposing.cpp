@@ -105,13 +105,15 @@ double WidthAtEndRatio(const Callout& callout, double ratio) {
   return room - DirectedLike(room, ratio * callout.GetTextHeight());
 }
 
+// A text at the end of the line keeps its page width: the write is ignored, and not announced.
 HRESULT CheckEndRatio(const Callout& callout, TextView text) {
   const auto [ratio, status] = ParseNumber(text);
-  return FAILED(status) ? status : CheckPageWidth(callout, WidthAtEndRatio(callout, ratio));
+  if (FAILED(status)) return status;
+  return IsOnLine(callout) ? CheckPageWidth(callout, WidthAtEndRatio(callout, ratio)) : kIgnored;
 }
 
 void SetEndRatio(Callout& callout, TextView text) {
-  if (IsOnLine(callout)) kPageWidth.Set(callout, WidthAtEndRatio(callout, ParseNumber(text).value));
+  kPageWidth.Set(callout, WidthAtEndRatio(callout, ParseNumber(text).value));
 }
 
 // ---- The text's side, type and alignment
@@ -127,10 +129,11 @@ void MoveTextToEnd(Callout& callout) {
 }
 
 // The line that spans a text at the end of the line once it moves onto the line: the page width with the start gap on
-// both sides.
+// both sides, W + 2·D. Where twice the gap overflows, the line may still fit: then (W + D) + D.
 double SpanningLine(const Callout& callout) {
   const double width = kPageWidth.Get(callout), gap = StartGap(callout);
-  return width + gap + gap;
+  const double line = width + 2 * gap;
+  return std::isfinite(line) ? line : width + gap + gap;
 }
 
 // A line that would overflow is refused.

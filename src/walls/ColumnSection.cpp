@@ -99,10 +99,13 @@ Section Changed(const TDbColumn& column, double Section::*measure, double value)
   return section;
 }
 
-// The same diameter in another regular shape. The width goes by the ratio of widths, since the diameter may overflow
-// where the width does not.
+// The same diameter in another regular shape: the diameter of the old shape, then the width of the new one. Where the
+// diameter overflows though the width need not, the width goes by the ratio of widths.
 Section Reshaped(const TDbColumn& column, Shape shape) {
-  const double width = Scaled(GetWidth(column), WidthPerDiameter(shape), WidthPerDiameter(column.GetSectionShape()));
+  const double diameter = GetDiameter(column);
+  const double width = std::isfinite(diameter) ? diameter * WidthPerDiameter(shape)
+                                               : Scaled(GetWidth(column), WidthPerDiameter(shape),
+                                                        WidthPerDiameter(column.GetSectionShape()));
   return {shape, width, GetDepth(column), column.GetRotation()};
 }
 

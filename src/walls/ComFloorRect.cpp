@@ -6,7 +6,13 @@
 namespace orvane {
 namespace {
 
-// The kernel's validator may tidy a text, and itself tells the user what it does not accept.
+// The kernel's validator may tidy a text, and itself tells the user what it does not accept. A name that it refuses
+// is ignored, and not announced.
+HRESULT CheckFloorName(const TDbFloorRect& /*frame*/, CString name) {
+  return XCheckFloorRectData().IsNameLegal(name) ? S_OK : kIgnored;
+}
+
+// The name as the validator leaves it.
 void SetFloorName(TDbFloorRect& frame, CString name) {
   if (XCheckFloorRectData().IsNameLegal(name)) frame.FloorName = static_cast<const wchar_t*>(name);
 }
@@ -32,7 +38,7 @@ class CComFloorRect : public EntityWrapper<IComFloorRect, TDbFloorRect> {
   PROPERTY(Scale, Scale());
   PROPERTY(LayoutRotation, LayoutRotation().EvenIfErased());
   READONLY(ProjectName, Text(&TDbFloorRect::ProjectName));
-  PROPERTY(FloorName, Text(&TDbFloorRect::FloorName, SetFloorName));
+  PROPERTY(FloorName, Text(&TDbFloorRect::FloorName, SetFloorName).Checking(CheckFloorName));
   PROPERTY(FloorHeight, Text(GetFloorHeight, SetFloorHeight).Checking(CheckFloorHeight));
   PROPERTY(TextStyle, TextStyle(&TDbFloorRect::GetTextStyleId, &TDbFloorRect::SetTextStyleId));
   PROPERTY(TextHeight, NumberAsText(1, With(&TDbFloorRect::GetTextHeight, &TDbFloorRect::SetTextHeight, true)));

@@ -1,6 +1,8 @@
 // The machinery that all classes share, seen through a few of them.
 #include "kernel/Openings.h"
 #include "kernel/Sheet.h"
+#include "kernel/Surfaces.h"
+#include "kernel/Symbols.h"
 #include "kernel/Walls.h"
 #include "support/Fixture.h"
 
@@ -72,6 +74,47 @@ TEST_F(Room, ATextForNoValueLeavesNoUndoStep) {
   EXPECT_EQ(host::state.writesAnnounced, announced);
   EXPECT_EQ(casing.RoundTrip("ViewType", "关闭三维"), "关闭三维");
   EXPECT_GT(host::state.writesAnnounced, announced);
+}
+
+// A call that its class ignores answers S_OK, changes nothing and announces nothing. A write of the value held is a
+// write all the same, and announces itself.
+using AnyClass = DrawingTest;
+
+TEST_F(AnyClass, AnIgnoredCallLeavesNoUndoStep) {
+  constexpr DISPID kSections = 10;
+  constexpr DWORD kPerimeter = 2, kArea = 3, kBaseX = 4;
+  const auto write = [](const char* name, Value value) {
+    return [=](const Probe& probe) { return probe.Write(name, value); };
+  };
+  const auto element = [](DWORD cookie, double value) {
+    return [=](const Probe& probe) { return ResultName(probe.SetElement(kSections, cookie, value)); };
+  };
+  const auto atTheEnd = [](const Probe& probe) { probe.Set({{"TextSide", "文字在线端"}}); };
+  const struct {
+    const AcRxClass* kind;
+    std::function<void(const Probe&)> prepare;
+    std::function<std::string(const Probe&)> call;
+    bool announced;
+  } cases[] = {
+      {TDbFloorRect::desc(), {}, write("FloorName", "B1"), false},  // a name that the validator refuses
+      {TDbFloorRect::desc(), {}, write("FloorHeight", "abc"), false},
+      {TDbFloorRect::desc(), {}, write("FloorName", "1"), true},
+      {TDbPolyMesh::desc(), {}, element(kPerimeter, 5), false},
+      {TDbPolyMesh2::desc(), {}, element(kArea, 5), false},
+      {TDbPolyMesh::desc(), {}, element(kBaseX, 100), true},
+      {TDbSymbComposing::desc(), atTheEnd, write("Space", "3"), false},
+      {TDbSymbComposing::desc(), atTheEnd, write("TextSide", "文字在线端"), true},
+  };
+  for (const auto& [kind, prepare, call, announced] : cases) {
+    const Probe probe(*kind, drawing);
+    if (prepare) prepare(probe);
+    const std::string before = probe.Snapshot();
+    const long writes = host::state.writesAnnounced;
+    SCOPED_TRACE(kind->name());
+    EXPECT_EQ(call(probe), "S_OK");
+    EXPECT_EQ(host::state.writesAnnounced > writes, announced);
+    EXPECT_EQ(probe.Snapshot(), before);
+  }
 }
 
 TEST_F(Room, EveryFiniteAngleIsStoredAndReadBack) {

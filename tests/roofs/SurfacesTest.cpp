@@ -26,6 +26,21 @@ TEST_F(AnchoredRectangle, KeepsItsBasePointWhenResized) {
   EXPECT_EQ(ReadAll({"Length", "Width", "Elev", "Rotation"}), "1200 600 450 30");
 }
 
+// The move carries the kernel's corner for the new size onto its corner as it stood, to the last digit, also for a
+// rectangle off the origin.
+TEST_F(AnchoredRectangle, MovesByTheDifferenceOfItsCorners) {
+  const TADSGePoint3d centre = {12345.678, -987.654, 0};
+  Edit([&](TDbRect& rect) { rect.BasePoint = centre; });
+  Set({{"Rotation", 30}, {"BaseType", "左下角"}});
+  const TADSGePoint3d before = Kernel().GetLowLeft();
+  Edit([](TDbRect& rect) { rect.Length = 3000.3; });
+  const TADSGePoint3d resized = Kernel().GetLowLeft();
+  Edit([](TDbRect& rect) { rect.Length = 3000; });
+  Set({{"Length", 3000.3}});
+  EXPECT_EQ(Kernel().BasePoint.x, centre.x + (before.x - resized.x));
+  EXPECT_EQ(Kernel().BasePoint.y, centre.y + (before.y - resized.y));
+}
+
 TEST_F(AnchoredRectangle, ItsCentreStaysANumber) {
   Edit([](TDbRect& rect) { rect.BasePoint = {1e308, 0, 0}; });
   Set({{"BaseType", "左下角"}});

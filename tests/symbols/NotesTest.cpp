@@ -165,6 +165,13 @@ TEST_F(Callout, AHugeHeightWhosePageWidthFitsIsStored) {
   EXPECT_DOUBLE_EQ(Kernel().GetPageWidth(1), 30 - 10 * 1.25e307);
 }
 
+// W + 2·D, to the last digit: 0.1 + 2 × 0.525 reads 1.2, where (0.1 + 0.525) + 0.525 would read 1.1.
+TEST_F(Callout, TheLineAroundTheTextIsThePageWidthAndTwiceTheGap) {
+  Set({{"TextSide", "文字在线端"}, {"Dist2Line", "0.15"}, {"PageWidth", "0.1"}, {"TextSide", "文字在线上"}});
+  EXPECT_EQ(Read("TextBaseLen"), "1.2");
+  EXPECT_EQ(Kernel().GetTextBaseLen(1), Kernel().GetPageWidth(1) + 2 * Kernel().GetDist2Line(1, 1));
+}
+
 TEST_F(Callout, TheLineAroundTheTextMayFitThoughTwiceTheGapDoesNot) {
   Lay(1, true);
   Edit([](TDbSymbComposing& callout) { callout.SetPageWidth(-1e308, 1), callout.SetDist2Line(2.5e307, 1); });

@@ -12,6 +12,7 @@ TEST_F(Column, AChangeOfShapeKeepsTheDiameter) {
   Set({{"Width", 300}});
   EXPECT_EQ(Read("Diameter"), "600");
   Set({{"SectionShapeText", "正三角形"}});
+  EXPECT_EQ(Number("Diameter"), 600);
   EXPECT_NEAR(Number("SideLength"), 600 * std::cos(pi / 6), 1e-9);  // the side of a triangle in a circle of 600
   const TADSGePoint3d first = *Kernel().GetOutlinePoly()[0];
   EXPECT_NEAR(std::atan2(first.y, first.x), 7 * pi / 6 - 2 * pi, 1e-12);
