@@ -36,4 +36,21 @@ inline bool BelowMinusTolerance(double length) { return length < -LumGeLib::_DIS
 inline bool AboveTolerance(double length) { return length > LumGeLib::_DIST_SNAP; }
 inline bool NearZero(double length) { return BelowTolerance(std::abs(length)); }
 
+// Decimal lengths in metres are not exact binary numbers: 1.4 / 0.28 is 4.999999999999999, where 1400 / 280 is 5. So
+// that a drawing in metres gives what the same drawing gives in millimetres, two numbers that agree to this part of
+// the larger are equal wherever a count or a boundary follows from lengths. Whole millimetres divide and add exactly,
+// so a drawing in millimetres is not changed by it.
+inline constexpr double kAgreement = 1e-9;
+
+inline bool Agree(double one, double other) {
+  const double apart = std::abs(one - other);
+  return one == other || (std::isfinite(apart) && apart <= kAgreement * std::fmax(std::abs(one), std::abs(other)));
+}
+
+// Comparisons of a length with a bound, in which the two are equal if they agree.
+inline bool IsAtLeast(double length, double bound) { return length >= bound || Agree(length, bound); }
+inline bool IsAtMost(double length, double bound) { return length <= bound || Agree(length, bound); }
+inline bool IsAbove(double length, double bound) { return length > bound && !Agree(length, bound); }
+inline bool IsBelow(double length, double bound) { return length < bound && !Agree(length, bound); }
+
 }  // namespace orvane

@@ -25,7 +25,7 @@ void SetView(TDbLineStair& flight, int view) {
 
 // Unlike the other stairs, this one refuses both bounds themselves.
 bool LeavesBeamRange(const TDbLineStair& flight, double width) {
-  return !AboveTolerance(width) || width >= flight.GetStairWidth() / 2;
+  return !AboveTolerance(width) || IsAtLeast(width, flight.GetStairWidth() / 2);
 }
 
 }  // namespace

@@ -48,8 +48,10 @@ struct DerivedCount {
 constexpr double kLeastWidth = 300;  // millimetres
 constexpr double kLowestCut = 0.3;   // of a step's height
 
-bool TooNarrow(double width) { return width <= Millimetres(kLeastWidth); }
-bool TooLowToCut(const TDbMultiStair& stair, double height) { return height <= kLowestCut * stair.GetStepHeight(); }
+bool TooNarrow(double width) { return IsAtMost(width, Millimetres(kLeastWidth)); }
+bool TooLowToCut(const TDbMultiStair& stair, double height) {
+  return IsAtMost(height, kLowestCut * stair.GetStepHeight());
+}
 bool IsNoStep(const TDbMultiStair& stair, int step) { return step < 1 || step > stair.GetTotalStepNum(); }
 
 }  // namespace

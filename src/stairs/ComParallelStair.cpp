@@ -9,22 +9,22 @@ using namespace stairs;
 using Stair = TDbParallelStair;
 
 bool WellTooNarrow(const Stair& stair, double well) {
-  return 2 * stair.GetStairWidth() + stair.GetMStairWidth() > well;
+  return IsAbove(2 * stair.GetStairWidth() + stair.GetMStairWidth(), well);
 }
 
 bool SideFlightsDoNotFit(const Stair& stair, double width) {
-  return BelowTolerance(width) || stair.GetMStairWidth() + 2 * width > stair.GetSpaceWidth();
+  return BelowTolerance(width) || IsAbove(stair.GetMStairWidth() + 2 * width, stair.GetSpaceWidth());
 }
 
 bool MiddleFlightDoesNotFit(const Stair& stair, double width) {
-  return BelowTolerance(width) || 2 * stair.GetStairWidth() + width > stair.GetSpaceWidth();
+  return BelowTolerance(width) || IsAbove(2 * stair.GetStairWidth() + width, stair.GetSpaceWidth());
 }
 
 // A rail stands between the middle of the gap and the middle of the narrower flight.
 bool RailOutOfPlace(const Stair& stair, double inset) {
   const double side = stair.GetStairWidth(), middle = stair.GetMStairWidth();
   const double gap = 0.5 * stair.GetSpaceWidth() - 0.5 * middle - side;
-  return inset < -0.5 * gap || inset >= 0.5 * std::min(side, middle);
+  return IsBelow(inset, -0.5 * gap) || IsAtLeast(inset, 0.5 * std::min(side, middle));
 }
 
 constexpr auto kLandingSize = LandingInTwoParts(Access(&Stair::GetSlabSizeSide, &Stair::SetSlabSizeSide),

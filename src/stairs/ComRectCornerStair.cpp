@@ -86,12 +86,12 @@ bool SetSteps(CornerLayout& layout, Place flight, int count) {
   return layout.SetSteps(flight, count, DocGetCurMeterUnitDraw() ? 5 : 2);
 }
 
-bool TooNarrowForAFlight(double width) { return width < Millimetres(300); }
+bool TooNarrowForAFlight(double width) { return IsBelow(width, Millimetres(300)); }
 
 // ---- Rails
 
 bool RailOutOfPlace(const Stair& stair, double inset) {
-  return inset >= 0.5 * std::min(stair.GetStairWidth1(), stair.GetStairWidth2());
+  return IsAtLeast(inset, 0.5 * std::min(stair.GetStairWidth1(), stair.GetStairWidth2()));
 }
 
 int TreadsOfFirstFlight(const Stair& stair) { return stair.GetStepNum1() - 1; }

@@ -11,14 +11,14 @@ using Stair = TDbRectStair;
 
 // The flights give way only when one alone would be wider than the stairwell.
 void SetWellWidth(Stair& stair, double well) {
-  if (stair.GetStairWidth() > well) stair.SetStairWidth(well / 2);
+  if (IsAbove(stair.GetStairWidth(), well)) stair.SetStairWidth(well / 2);
   stair.SetSpaceWidth(well);
 }
 
 // A rail stands between the middle of the gap and the middle of its flight.
 bool RailOutOfPlace(const Stair& stair, double inset) {
   const double gap = stair.GetSpaceWidth() - 2 * stair.GetStairWidth();
-  return inset < -0.5 * gap || inset >= 0.5 * stair.GetStairWidth();
+  return IsBelow(inset, -0.5 * gap) || IsAtLeast(inset, 0.5 * stair.GetStairWidth());
 }
 
 // The longer flight, of which the second counts one step less.
@@ -32,7 +32,8 @@ void DropLoneRailing(Stair& stair) {
   if (!stair.IsOutRail()) stair.SetAutoOutRail(0);
 }
 
-int GetSectionStep(const Stair& stair) { return WholeNumber(stair.GetSectStepNum()).value_or(0); }
+// The kernel holds the count as a number that may lie within a step; the interface gives the step.
+int GetSectionStep(const Stair& stair) { return IntegerPart(stair.GetSectStepNum()).value_or(0); }
 bool IsNoStep(const Stair& stair, int step) { return step < 1 || step > TwoFlights::Total(stair); }
 
 constexpr auto kLandingSize = LandingInTwoParts(Access(&Stair::GetSlabSize1, &Stair::SetSlabSize1),

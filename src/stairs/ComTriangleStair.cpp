@@ -64,7 +64,7 @@ constexpr auto RailsAreConnected = HasOption(kConnectedRails);
 bool RailIsOpen(const Stair& stair) { return HasOption(kOpenRailEnd)(stair) && !RailsAreConnected(stair); }
 
 bool PullsBackOverHalfAFlight(const Stair& stair, double extension) {
-  return extension < -0.5 * stair.GetStepWidth() * stair.GetStepNum();
+  return IsBelow(extension, -0.5 * stair.GetStepWidth() * stair.GetStepNum());
 }
 
 }  // namespace

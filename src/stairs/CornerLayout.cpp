@@ -4,26 +4,29 @@
 #include <numeric>
 
 #include "common/Text.h"
+#include "common/Units.h"
 #include "stairs/common/Division.h"
 
 namespace orvane::stairs {
 namespace {
 
-// The whole steps that fit in a length. Where that is beyond reason, a number that no sound layout has.
+// How many treads of that width fit in a length. Where that is beyond reason, a number that no sound layout has.
 int StepsAlong(double length, double stepWidth) {
   constexpr int kBeyondReason = 2 * kMostInFlight;
   return std::clamp(WholeNumber(length / stepWidth).value_or(kBeyondReason), -kBeyondReason, kBeyondReason);
 }
 
-// Makes two landings of one, each no smaller than `least`. The flight gives up steps for that if it must. Gives the
-// size of each, or nothing if there is no room for two landings and two steps.
+// Makes two landings of one, each no smaller than `least`, out of the landing and the flight of `steps` that leaves
+// it. With room enough, the landing is halved. Otherwise the flight gives up the treads that the landings need, but
+// keeps two steps. Gives the size of each landing, or nothing if even that leaves too little room.
 std::optional<double> HalveLanding(double landing, double least, int& steps, double stepWidth) {
-  if (landing >= 2 * least) return landing / 2;
-  if (landing + stepWidth * (steps - 2) <= 2 * least) return std::nullopt;
+  if (IsAtLeast(landing, 2 * least)) return landing * 0.5;
+  if (IsAtMost(landing + stepWidth * (steps - 2), 2 * least)) return std::nullopt;
+  // A flight of k + 1 steps has k treads: the flight keeps the whole treads that the two landings leave over.
   const int treads = StepsAlong(landing + stepWidth * (steps - 1) - 2 * least, stepWidth);
-  const double both = landing + stepWidth * (steps - 1 - treads);
+  const double rest = landing + stepWidth * (steps - 1 - treads);
   steps = treads + 1;
-  return both / 2;
+  return rest * 0.5;
 }
 
 // A change of the number of flights, as a label: Change(3, 2) from three flights to two.
@@ -187,14 +190,14 @@ void CornerLayout::SetFirstWidth(double width) {
   if (!IsCopy(kThree)) return RaiseAll(landingLengths, width);
   widths[kThree] = width;
   landingLengths[kOne] = std::max(landingLengths[kOne], width);
-  if (width > landingLengths[kTwo]) landingLengths[kTwo] = landingLengths[kThree] = width;
+  if (IsAbove(width, landingLengths[kTwo])) landingLengths[kTwo] = landingLengths[kThree] = width;
 }
 
 void CornerLayout::SetSecondWidth(double width) {
   widths[kTwo] = width;
   if (!IsCopy(kFour)) return RaiseAll(landingWidths, width);
   widths[kFour] = width;
-  if (width > landingWidths[kOne]) landingWidths[kOne] = landingWidths[kTwo] = width;
+  if (IsAbove(width, landingWidths[kOne])) landingWidths[kOne] = landingWidths[kTwo] = width;
   landingWidths[kThree] = std::max(landingWidths[kThree], width);
 }
 

@@ -11,7 +11,7 @@ constexpr Choices kClipInsulationTexts = OnOff(L"是", L"否").With(OtherText(L"
 
 // A balcony with a girder may not have a slab as thick as its girder, or thicker.
 bool SlabAtLeastGirder(const TDbBalcony& balcony, double slab, double girder) {
-  if (slab < girder || !balcony.HasGirder()) return false;
+  if (!IsAtLeast(slab, girder) || !balcony.HasGirder()) return false;
   AfxMessageBox(L"板厚不能大于梁厚！");  // "The slab cannot be thicker than the girder!"
   return true;
 }

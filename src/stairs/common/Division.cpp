@@ -3,13 +3,20 @@
 #include <cmath>
 #include <limits>
 
+#include "common/Units.h"
+
 namespace orvane::stairs {
 
-std::optional<int> WholeNumber(double quotient) {
+std::optional<int> IntegerPart(double number) {
   using Limits = std::numeric_limits<int>;
-  const double whole = std::trunc(quotient);
+  const double whole = std::trunc(number);
   if (whole >= Limits::min() && whole <= Limits::max()) return static_cast<int>(whole);
   return std::nullopt;
+}
+
+std::optional<int> WholeNumber(double quotient) {
+  const double nearest = std::round(quotient);
+  return IntegerPart(Agree(quotient, nearest) ? nearest : quotient);
 }
 
 std::optional<int> NearestStepCount(double stairHeight, double stepHeight) {

@@ -15,10 +15,13 @@ constexpr bool TooFewForAFlight(int steps) { return steps < kFewestInFlight; }
 constexpr bool FitsByte(int count) { return count >= 0 && count <= kMostInFlight; }
 constexpr bool FitBytes(std::span<const int> counts) { return std::ranges::all_of(counts, FitsByte); }
 
-// A quotient cut toward zero. Nothing if it is not finite or does not fit 32 bits.
+// A number cut toward zero. Nothing if it is not finite or does not fit 32 bits.
+std::optional<int> IntegerPart(double number);
+
+// The same for a quotient of lengths, which counts as the whole number that it agrees with (see kAgreement).
 std::optional<int> WholeNumber(double quotient);
 
-// How many steps of that height come nearest to the stair's height. A half goes up.
+// How many steps of that height come nearest to the stair's height. A half goes up, even one that is a little short.
 std::optional<int> NearestStepCount(double stairHeight, double stepHeight);
 
 // So many equal steps, which together make up a stair's height.

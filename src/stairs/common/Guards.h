@@ -9,13 +9,13 @@ namespace orvane::stairs {
 
 // A value that is less than another dimension of the stair.
 constexpr auto LessThan(auto dimension) {
-  return [dimension](const auto& stair, double value) { return value < std::invoke(dimension, stair); };
+  return [dimension](const auto& stair, double value) { return IsBelow(value, std::invoke(dimension, stair)); };
 }
 
 // A width that is none, or of which two do not fit side by side in another.
 constexpr auto NotWithinHalfOf(auto whole) {
   return [whole](const auto& stair, double width) {
-    return BelowTolerance(width) || width > std::invoke(whole, stair) / 2;
+    return BelowTolerance(width) || IsAbove(width, std::invoke(whole, stair) / 2);
   };
 }
 

@@ -33,8 +33,8 @@ constexpr auto LandingInTwoParts(auto onePart, auto otherPart) {
                   stair.SetSlabSize(size);
                   if (stair.GetAlignment() != kFreely) return;
                   const double one = onePart.Get(stair), other = otherPart.Get(stair);
-                  if (one <= std::max(other, size)) onePart.Set(stair, size);
-                  if (other <= std::max(one, size)) otherPart.Set(stair, size);
+                  if (IsAtMost(one, std::max(other, size))) onePart.Set(stair, size);
+                  if (IsAtMost(other, std::max(one, size))) otherPart.Set(stair, size);
                 });
 }
 

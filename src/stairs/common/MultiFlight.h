@@ -13,8 +13,9 @@ namespace orvane::stairs {
 
 // A negative extension pulls the end of a rail back: here by half the run of so many steps, or more.
 constexpr auto PullsBackHalfOf(auto steps) {
-  return
-      [steps](const auto& stair, double extension) { return extension <= -0.5 * stair.GetStepWidth() * steps(stair); };
+  return [steps](const auto& stair, double extension) {
+    return IsAtMost(extension, -0.5 * stair.GetStepWidth() * steps(stair));
+  };
 }
 
 inline constexpr auto ShorterFlight = [](const auto& stair) {
