@@ -139,21 +139,22 @@ TEST_F(OpeningInMetres, BuiltInSizesAreMillimetres) {
 
 TEST_F(Opening, TheKindDecidesRowsConstructionsAndUsage) {
   const struct {
+    unsigned code;
     const char *kind, *shown, *construction, *conductivity, *asEntrance, *asStray;
   } kinds[] = {
-      {"普通门", "DoorSill Slot GetSubKind Structure Usage", "D1", "2.5", "户门", "阳台门"},
-      {"普通窗", "WinSill Slot GetSubKind Structure", "C1", "2.8", "其它", "其它"},
-      {"洞", "WinSill Slot", "C1", "2.8", "其它", "其它"},
-      {"弧窗", "WinSill Slot GetSubKind Structure", "C1", "2.8", "其它", "其它"},
-      {"凸窗", "WinSill BayThick ProStyle Structure", "C1", "2.8", "其它", "其它"},
-      {"带形窗", "WinSill Slot Structure", "C1", "2.8", "其它", "其它"},
-      {"门连窗", "DoorSill Slot Structure Usage", "C1", "2.8", "其它", "阳台门"},
-      {"", "DoorSill Slot Structure Usage", "D1", "2.5", "户门", "阳台门"},
+      {0, "普通门", "DoorSill Slot GetSubKind Structure Usage", "D1", "2.5", "户门", "阳台门"},
+      {1, "普通窗", "WinSill Slot GetSubKind Structure", "C1", "2.8", "其它", "其它"},
+      {2, "洞", "WinSill Slot", "C1", "2.8", "其它", "其它"},
+      {3, "弧窗", "WinSill Slot GetSubKind Structure", "C1", "2.8", "其它", "其它"},
+      {4, "凸窗", "WinSill BayThick ProStyle Structure", "C1", "2.8", "其它", "其它"},
+      {5, "带形窗", "WinSill Slot Structure", "C1", "2.8", "其它", "其它"},
+      {6, "门连窗", "DoorSill Slot Structure Usage", "C1", "2.8", "其它", "阳台门"},
+      {7, "", "DoorSill Slot Structure Usage", "D1", "2.5", "户门", "阳台门"},
   };
   const client::EnergyApplication energy;
-  for (unsigned code = 0; const auto& each : kinds) {
-    SCOPED_TRACE(code);
-    Become(code++);
+  for (const auto& each : kinds) {
+    SCOPED_TRACE(each.code);
+    Become(each.code);
     EXPECT_EQ(Read("GetKind"), each.kind);
     EXPECT_EQ(ShownOf({"WinSill", "DoorSill", "Slot", "BayThick", "ProStyle", "GetSubKind", "Structure", "Usage"}),
               each.shown);
