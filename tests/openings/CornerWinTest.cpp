@@ -8,14 +8,6 @@ using CornerWinInMetres = MetreTest<TDbCornerWin>;
 
 const std::string kEnergyRows = "Structure ExtShading Conductivity";
 
-TEST_F(CornerWin, EveryWriteOfItsOwnClipsTheWallsWhileItIsStillOpen) {
-  for (const client::Member& member : Members()) {
-    if (member.inherited || !member.writable) continue;
-    Set({{member.name, member.type == VT_BSTR ? "Standard" : Value(1)}});
-    EXPECT_EQ(Calls(), member.name == "ShadowType" ? "" : "Close (open), UpdateClip (open)") << member.name;
-  }
-}
-
 TEST_F(CornerWin, OnlySizesAndWidthsAreGuarded) {
   std::string refused, unlocked;
   for (const client::Member& member : Members()) {

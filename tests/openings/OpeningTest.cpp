@@ -26,19 +26,31 @@ class Opening : public EntityTest<TDbOpening> {
   }
 };
 
-TEST_F(Opening, MostWritesClipTheWallsWhileItIsStillOpen) {
-  const std::map<std::string, std::string> others = {{"Width", "UpdateOpenings, UpdateClip"},
-                                                     {"LineOffsetDist", ""},
-                                                     {"GetSubKind", ""},
-                                                     {"SlotMaterial", ""},
-                                                     {"SlotInsuThick", ""},
-                                                     {"SlotInsuCap", ""},
-                                                     {"ProWinSlabInsuThick", ""},
-                                                     {"ShadowType", ""}};
-  for (const client::Member& member : Members()) {
-    if (member.inherited || !member.writable) continue;
-    Set({{member.name, member.type == VT_BSTR ? "Standard" : Value(1)}});
-    EXPECT_EQ(Calls(), others.contains(member.name) ? others.at(member.name) : kClip) << member.name;
+using Openings = DrawingTest;
+
+// A write of a member of the class's own clips the walls while the entity is still open, but for the members listed.
+TEST_F(Openings, EveryWriteClipsTheWallsWhileItIsStillOpen) {
+  const std::pair<const AcRxClass*, std::map<std::string, std::string>> classes[] = {
+      {TDbOpening::desc(),
+       {{"Width", "UpdateOpenings, UpdateClip"},
+        {"LineOffsetDist", ""},
+        {"GetSubKind", ""},
+        {"SlotMaterial", ""},
+        {"SlotInsuThick", ""},
+        {"SlotInsuCap", ""},
+        {"ProWinSlabInsuThick", ""},
+        {"ShadowType", ""}}},
+      {TDbCornerWin::desc(), {{"ShadowType", ""}}},
+  };
+  for (const auto& [kernel, others] : classes) {
+    SCOPED_TRACE(kernel->name());
+    const Probe opening(*kernel, drawing);
+    Calls();
+    for (const client::Member& member : opening.Members()) {
+      if (member.inherited || !member.writable) continue;
+      opening.Set({{member.name, member.type == VT_BSTR ? "Standard" : Value(1)}});
+      EXPECT_EQ(Calls(), others.contains(member.name) ? others.at(member.name) : kClip) << member.name;
+    }
   }
 }
 
