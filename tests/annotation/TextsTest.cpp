@@ -75,11 +75,9 @@ TEST_F(DrawingTitle, WhatIsNotTheNationalStandardIsTraditional) {
   EXPECT_EQ(RoundTrip("DimStyle", "国标"), "国标");
 }
 
-TEST_F(PromptMark, AnUnknownStyleOrShapeChangesNothing) {
+TEST_F(PromptMark, AnUnknownShapeChangesNothing) {
   Set({{"Shape", "圆形正叉"}, {"Shape", "五角星"}});
   EXPECT_EQ(Kernel().GetShape(), 6);
-  EXPECT_EQ(Write("TextStyle", "没有"), "E_ACCESSDENIED");
-  EXPECT_EQ(Read("TextStyle"), "Standard");
 }
 
 }  // namespace

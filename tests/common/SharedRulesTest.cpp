@@ -1,5 +1,7 @@
 // The machinery that all classes share, seen through a few of them.
+#include "kernel/Annotation.h"
 #include "kernel/Openings.h"
+#include "kernel/Roofs.h"
 #include "kernel/Sheet.h"
 #include "kernel/Surfaces.h"
 #include "kernel/Symbols.h"
@@ -202,6 +204,63 @@ TEST_F(Apron, AVertexThatIsReadIsMarkedInUserCoordinates) {
   host::state.hasDocument = false;
   Element(6, 0);
   EXPECT_EQ(Calls(), "acedUpdateDisplay");
+}
+
+// Rules that many classes share, as tables over the classes: each row makes its own entity.
+class Classes : public DrawingTest {
+ protected:
+  // Leaves the entity with no text style.
+  template <class Entity>
+  static void ForgetTextStyle(AcDbObjectId id) {
+    Edit<Entity>(id, [](Entity& entity) { entity.TextStyleId = {}; });
+  }
+};
+
+// A text style that the drawing does not have is refused and changes nothing, on a new entity and on one whose style
+// was chosen. Where a row forgets the entity's style, it says what the style then reads.
+TEST_F(Classes, RefuseAnUnknownTextStyle) {
+  const struct {
+    const AcRxClass* kernel;
+    const char* unknown;
+    void (*forget)(AcDbObjectId);
+    const char* forgotten;
+  } classes[] = {
+      {TDbSpace::desc(), "no such style", nullptr, nullptr},
+      {TDbCornerWin::desc(), "none", &ForgetTextStyle<TDbCornerWin>, "E_FAIL"},
+      {TDbOpening::desc(), "none", &ForgetTextStyle<TDbOpening>, ""},
+      {TDbDormer::desc(), "?", &ForgetTextStyle<TDbDormer>, ""},
+      {TDbPromptMark::desc(), "没有", nullptr, nullptr},
+      {TDbFloorRect::desc(), "?", nullptr, nullptr},
+  };
+  drawing.AddTextStyle(L"宋体");
+  for (const auto& [kernel, unknown, forget, forgotten] : classes) {
+    SCOPED_TRACE(kernel->name());
+    const Probe entity(*kernel, drawing);
+    const auto refusal = [&] {
+      const std::string before = entity.Snapshot();
+      Calls();
+      const std::string answers = InOrder({entity.Write("TextStyle", unknown), Calls(), entity.Read("TextStyle")});
+      EXPECT_EQ(entity.Snapshot(), before);
+      return answers;
+    };
+    EXPECT_EQ(refusal(), "E_ACCESSDENIED  Standard");
+    EXPECT_EQ(entity.RoundTrip("TextStyle", "宋体"), "宋体");
+    EXPECT_EQ(refusal(), "E_ACCESSDENIED  宋体");
+    if (!forget) continue;
+    forget(entity.Id());
+    EXPECT_EQ(entity.Read("TextStyle"), forgotten);
+  }
+}
+
+// A null text is no label: it keeps the one there is, where an empty text clears it.
+TEST_F(Classes, KeepTheLabelForANullText) {
+  for (const AcRxClass* kernel : {TDbCornerWin::desc(), TDbDormer::desc()}) {
+    SCOPED_TRACE(kernel->name());
+    const Probe entity(*kernel, drawing);
+    entity.Set({{"Label", "C1"}});
+    EXPECT_EQ(InOrder({entity.WriteNullText("Label"), entity.Read("Label")}), "S_OK C1");
+    EXPECT_EQ(entity.RoundTrip("Label", ""), "");
+  }
 }
 
 }  // namespace

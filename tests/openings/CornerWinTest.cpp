@@ -93,17 +93,6 @@ TEST_F(CornerWin, ABandWindowNeverProtrudes) {
   EXPECT_EQ(band.ReadAll({"IsProtrudeWin", "IsHole"}), "否 是");
 }
 
-TEST_F(CornerWin, LabelAndTextStyle) {
-  Set({{"Label", "C1"}});
-  EXPECT_EQ(WriteNullText("Label"), "S_OK");
-  EXPECT_EQ(Read("Label"), "C1");
-  EXPECT_EQ(RoundTrip("Label", ""), "");
-  EXPECT_EQ(Write("TextStyle", "none"), "E_ACCESSDENIED");
-  EXPECT_EQ(Read("TextStyle"), "Standard");
-  Edit([](TDbCornerWin& window) { window.TextStyleId = {}; });
-  EXPECT_EQ(Read("TextStyle"), "E_FAIL");
-}
-
 TEST_F(CornerWin, ConstructionsNeedTheEnergyApplicationButNoEntity) {
   EXPECT_EQ(ReadAll({"Structure", "Conductivity"}), " (缺省) 0");
   const client::EnergyApplication energy;

@@ -223,12 +223,6 @@ TEST_F(Opening, LabelIsLockedByTheKernelOrTheSubKind) {
   }
 }
 
-TEST_F(Opening, AnUnknownTextStyleIsRefusedAndAMissingOneReadsEmpty) {
-  EXPECT_EQ(InOrder({Write("TextStyle", "none"), Calls() + Read("TextStyle")}), "E_ACCESSDENIED Standard");
-  Edit([](TDbOpening& opening) { opening.TextStyleId = {}; });
-  EXPECT_EQ(Read("TextStyle"), "");
-}
-
 TEST_F(Opening, ListsAndStrayCookies) {
   for (const auto& [name, list, stray] :
        {std::tuple{"Slot", "有=1 无=0", "有"},

@@ -108,20 +108,9 @@ TEST_F(Dormer, AWriteLeavesTheRestOfItsRecordAlone) {
             "1 2 3 4 5 6 7 8 9 10 双坡 A B C D E F G");
 }
 
-TEST_F(Dormer, ANullTextLeavesTheLabel) {
-  Set({{"Label", "C1"}});
-  EXPECT_EQ(WriteNullText("Label"), "S_OK");
-  EXPECT_EQ(Read("Label"), "C1");
-  EXPECT_EQ(RoundTrip("Label", ""), "");
-}
-
-TEST_F(Dormer, AnUnknownTextStyleIsRefused) {
-  const AcDbObjectId song = drawing.AddTextStyle(L"宋体");
+TEST_F(Dormer, OffersTheDrawingsTextStyles) {
+  drawing.AddTextStyle(L"宋体");
   EXPECT_EQ(Choices("TextStyle"), "Standard=0 宋体=1");
-  EXPECT_EQ(InOrder({RoundTrip("TextStyle", "宋体"), Write("TextStyle", "?")}), "宋体 E_ACCESSDENIED");
-  EXPECT_EQ(Kernel().TextStyleId, song);
-  Edit([](TDbDormer& dormer) { dormer.TextStyleId = {}; });
-  EXPECT_EQ(Read("TextStyle"), "");
 }
 
 }  // namespace

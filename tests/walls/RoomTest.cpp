@@ -10,14 +10,12 @@ namespace {
 using Room = EntityTest<TDbSpace>;
 using RoomInMetres = MetreTest<TDbSpace>;
 
-TEST_F(Room, NearZeroSizesAreRefusedIgnoredOrZeroedAndUnknownStylesRefused) {
+TEST_F(Room, NearZeroSizesAreRefusedIgnoredOrZeroed) {
   const long locks = host::state.locksTaken;
   EXPECT_EQ(Write("TextHeight", 0), "E_ACCESSDENIED");
   EXPECT_EQ(Write("FloorThickness", 0), "E_ACCESSDENIED");
   EXPECT_EQ(host::state.locksTaken, locks);
   EXPECT_EQ(RoundTrip("Height", 0), "3000");
-  EXPECT_EQ(Write("TextStyle", "no such style"), "E_ACCESSDENIED");
-  EXPECT_EQ(Read("TextStyle"), "Standard");
   EXPECT_EQ(RoundTrip("StuccoThickness", 1e-7), "0");
 }
 

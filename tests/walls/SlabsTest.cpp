@@ -100,7 +100,6 @@ TEST_F(FloorFrame, TheKernelValidatesNameAndHeight) {
 TEST_F(FloorFrame, ItsTextStyleIsTypedIn) {
   const AcDbObjectId style = drawing.AddTextStyle(L"한글");
   EXPECT_EQ(RoundTrip("TextStyle", "한글"), "한글");
-  EXPECT_EQ(InOrder({Write("TextStyle", "?"), Read("TextStyle")}), "E_ACCESSDENIED 한글");
   drawing.Erase(style);
   EXPECT_EQ(Read("TextStyle"), "E_FAIL");
   EXPECT_EQ(Choices("TextStyle") + " " + Choices(201), "E_NOTIMPL E_NOTIMPL");
