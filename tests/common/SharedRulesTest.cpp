@@ -263,4 +263,51 @@ TEST_F(Classes, KeepTheLabelForANullText) {
   }
 }
 
+// A guarded number refuses a value below its least and changes nothing. Some classes test it before they take the
+// document's lock, others once the entity is open. Each row writes its value to every number of the class's own.
+TEST_F(Classes, RefuseNumbersEitherBeforeTheLockOrOnceOpen) {
+  const double snap = LumGeLib::_DIST_SNAP;
+  const char* const openingSizes = "Height Width SlabThickness UFrame VFrame TextHeight ProWinSlabWidth SlotWidth";
+  const char* const grid = "Height URow VRow UCol VCol";
+  const struct {
+    const AcRxClass* kernel;
+    double value;
+    const char *beforeTheLock, *onceOpen;
+  } rows[] = {
+      {TDbOpening::desc(), snap / 2, openingSizes, ""},
+      {TDbOpening::desc(), snap, "", ""},
+      {TDbOpening::desc(), -snap, openingSizes, ""},
+      {TDbOpening::desc(), -1.5 * snap,
+       "Height Width BayThick SlabThickness UFrame VFrame TextHeight ProWinSlabWidth ProWinSlabInsuThick SlotWidth "
+       "SlotInsuThick LineOffsetDist",
+       ""},
+      {TDbCornerWin::desc(), 0, "Height FrameHeight FrameThickness SlabThickness", "Width1 Width2"},
+      {TDbCornerWin::desc(), 0.05, "", "Width1 Width2"},
+      {TDbCurtainWall::desc(), 0, grid, ""},
+      {TDbCurtainWall::desc(), -1, grid, "LeftWidth RightWidth"},
+      {TDbSpace::desc(), 0, "FloorThickness TextHeight", ""},
+      {TDbRect::desc(), 0, "Height", ""},
+  };
+  for (const auto& [kernel, value, beforeTheLock, onceOpen] : rows) {
+    SCOPED_TRACE(testing::Message() << kernel->name() << " = " << value);
+    const Probe entity(*kernel, drawing);
+    std::string refusedBeforeTheLock, refusedOnceOpen;
+    for (const client::Member& member : entity.Members()) {
+      if (member.inherited || !member.writable || member.type != VT_R8) continue;
+      const std::string before = entity.Snapshot();
+      Calls();
+      const long locks = host::state.locksTaken;
+      const std::string answer = entity.Write(member.name, value);
+      const long locksTaken = host::state.locksTaken - locks;
+      if (answer == "S_OK") continue;
+      EXPECT_EQ(answer, "E_ACCESSDENIED") << member.name;
+      EXPECT_EQ(Calls() + entity.Snapshot(), before) << member.name;
+      std::string& refused = locksTaken == 0 ? refusedBeforeTheLock : refusedOnceOpen;
+      refused += (refused.empty() ? "" : " ") + member.name;
+    }
+    EXPECT_EQ(refusedBeforeTheLock, beforeTheLock);
+    EXPECT_EQ(refusedOnceOpen, onceOpen);
+  }
+}
+
 }  // namespace

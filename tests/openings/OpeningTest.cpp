@@ -54,20 +54,7 @@ TEST_F(Openings, EveryWriteClipsTheWallsWhileItIsStillOpen) {
   }
 }
 
-TEST_F(Opening, GuardsRefuseBeforeTheLock) {
-  const auto expectLeast = [&](const char* name, double least) {
-    const long locks = host::state.locksTaken;
-    EXPECT_EQ(Write(name, least - kSnap / 2), "E_ACCESSDENIED") << name;
-    EXPECT_EQ(host::state.locksTaken, locks) << name;
-    EXPECT_EQ(Write(name, least), "S_OK") << name;
-  };
-  for (const char* name :
-       {"Width", "Height", "TextHeight", "SlotWidth", "SlabThickness", "UFrame", "VFrame", "ProWinSlabWidth"}) {
-    expectLeast(name, kSnap);
-  }
-  for (const char* name : {"BayThick", "LineOffsetDist", "SlotInsuThick", "ProWinSlabInsuThick"}) {
-    expectLeast(name, -kSnap);
-  }
+TEST_F(Opening, ScaleSillAndCasingExtensionMayBeNegative) {
   for (const char* name : {"Scale", "WinSill", "SlotExt"}) EXPECT_EQ(RoundTrip(name, -5), "-5") << name;
 }
 

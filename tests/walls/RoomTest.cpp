@@ -10,11 +10,7 @@ namespace {
 using Room = EntityTest<TDbSpace>;
 using RoomInMetres = MetreTest<TDbSpace>;
 
-TEST_F(Room, NearZeroSizesAreRefusedIgnoredOrZeroed) {
-  const long locks = host::state.locksTaken;
-  EXPECT_EQ(Write("TextHeight", 0), "E_ACCESSDENIED");
-  EXPECT_EQ(Write("FloorThickness", 0), "E_ACCESSDENIED");
-  EXPECT_EQ(host::state.locksTaken, locks);
+TEST_F(Room, NearZeroSizesAreIgnoredOrZeroed) {
   EXPECT_EQ(RoundTrip("Height", 0), "3000");
   EXPECT_EQ(RoundTrip("StuccoThickness", 1e-7), "0");
 }
