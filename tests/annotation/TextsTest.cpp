@@ -64,8 +64,6 @@ TEST_F(DrawingTitle, AHiddenScaleIsLockedInThePaletteOnly) {
   EXPECT_EQ(RoundTrip("ShowScale", ""), "否");
   EXPECT_EQ(LockedRows(), "ScaleText ScaleStyle ScaleHeight");
   EXPECT_EQ(RoundTrip("ScaleText", "1:50"), "1:50");
-  Erase();
-  EXPECT_EQ(Editable("NameText"), "E_NOTIMPL");
 }
 
 TEST_F(DrawingTitle, WhatIsNotTheNationalStandardIsTraditional) {

@@ -1,8 +1,11 @@
 // The machinery that all classes share, seen through a few of them.
 #include "kernel/Annotation.h"
+#include "kernel/MultiFlightStairs.h"
 #include "kernel/Openings.h"
 #include "kernel/Roofs.h"
 #include "kernel/Sheet.h"
+#include "kernel/Stairs.h"
+#include "kernel/Structure.h"
 #include "kernel/Surfaces.h"
 #include "kernel/Symbols.h"
 #include "kernel/Walls.h"
@@ -189,8 +192,6 @@ TEST_F(Apron, IsEditedOneVertexAtATime) {
   const long announced = host::state.writesAnnounced;
   EXPECT_EQ(Write("Vertex", Value::Point({1, 2, 3})), "E_INVALIDARG");
   EXPECT_EQ(host::state.writesAnnounced, announced) << "a vertex that is gone leaves no undo step";
-  Erase();
-  EXPECT_EQ(Element(1, 0).result, E_ACCESSDENIED);
 }
 
 TEST_F(Apron, AVertexThatIsReadIsMarkedInUserCoordinates) {
@@ -307,6 +308,114 @@ TEST_F(Classes, RefuseNumbersEitherBeforeTheLockOrOnceOpen) {
     }
     EXPECT_EQ(refusedBeforeTheLock, beforeTheLock);
     EXPECT_EQ(refusedOnceOpen, onceOpen);
+  }
+}
+
+// What a class answers while its entity is there, and once it is erased: a call that needs the entity fails, one that
+// does not answers as before.
+TEST_F(Classes, AnswerWithAndWithoutTheirEntity) {
+  const struct {
+    const AcRxClass* kernel;
+    std::string (*answers)(const Probe&);
+    const char *bound, *erased;
+  } classes[] = {
+      {TDbRadiusDim::desc(), [](const Probe& dimension) { return dimension.Name("Scale"); }, "出图比例",
+       "E_ACCESSDENIED"},
+      {TDbAxisLabelSet::desc(),
+       [](const Probe& label) {
+         return InOrder({label.Shown("Radius"), label.Shown(1399)});
+       },
+       "host no", "E_NOTIMPL no"},
+      {TDbCamera::desc(), [](const Probe& camera) { return camera.Editable("Lens"); }, "host", "E_ACCESSDENIED"},
+      {TDbDrawingName::desc(), [](const Probe& title) { return title.Editable("NameText"); }, "host", "E_NOTIMPL"},
+      {TDbStruBeam::desc(), [](const Probe& beam) { return beam.Shown(201); }, "host", "E_ACCESSDENIED"},
+      {TDbStruReinBar::desc(), [](const Probe& bar) { return bar.Shown(10); }, "host", "E_NOTIMPL"},
+      {TDbSpace::desc(),
+       [](const Probe& room) {
+         const client::EnergyApplication energy;
+         return InOrder({room.Shown("Structure2"), room.Shown("Name2"), room.Shown("Height"), room.Editable("Scale")});
+       },
+       "no no no host", "E_ACCESSDENIED E_NOTIMPL no E_NOTIMPL"},
+      {TDbColumn::desc(),
+       [](const Probe& column) {
+         return InOrder(
+             {column.Choices("SectionShapeText"), column.Editable("SectionShapeText"), column.Shown("ColumnNumber")});
+       },
+       "矩形=7 圆形=6 正三角形=5 正五边形=4 正六边形=3 正八边形=2 正十二边形=1 异形柱=0 yes no",
+       "E_NOTIMPL E_NOTIMPL E_NOTIMPL"},
+      {TDbBalcony::desc(),
+       [](const Probe& balcony) {
+         return InOrder({balcony.Editable(5), balcony.Editable(4)});
+       },
+       "yes host", "E_ACCESSDENIED host"},
+      {TDbApron::desc(),
+       [](const Probe& apron) {
+         return InOrder({apron.Write("Dists", "x"), ResultName(apron.Element(1, 0).result)});
+       },
+       "S_OK S_OK", "S_OK E_ACCESSDENIED"},
+      {TDbWallPatch::desc(),
+       [](const Probe& patch) {
+         return InOrder({patch.Shown(1), patch.Name(8)});
+       },
+       "host 保温层厚", "E_ACCESSDENIED 保温层厚"},
+      {TDbWall::desc(),
+       [](const Probe& wall) {
+         constexpr DISPID kNoMember = 99;
+         return InOrder({wall.Name("Scale"), wall.Editable("Usage"), wall.Picked("Insulate", 1), wall.Name("Elevation"),
+                         wall.Name(kNoMember), wall.Shown("ShadowType"), wall.Editable("Elevation"),
+                         wall.Choices("Insulate"), wall.Picked("Insulate", 2), wall.Choices("Structure")});
+       },
+       "出图比例 host 双侧 标高 host host yes 无=0 双侧=1 左侧=2 右侧=3 左侧  (缺省)=0",
+       "出图比例 host 双侧 E_ACCESSDENIED E_ACCESSDENIED E_ACCESSDENIED E_ACCESSDENIED E_ACCESSDENIED E_ACCESSDENIED "
+       "E_ACCESSDENIED"},
+      {TDbHandRail::desc(), [](const Probe& rail) { return rail.Editable("Height"); }, "host", "E_ACCESSDENIED"},
+      {TDbParallelStair::desc(),
+       [](const Probe& stair) {
+         return InOrder({stair.Editable("StairHeight"), stair.Shown("TextLayer")});
+       },
+       "host no", "E_NOTIMPL E_NOTIMPL"},
+      {TDbLineStair::desc(), [](const Probe& flight) { return flight.Editable("StairHeight"); }, "host", "E_NOTIMPL"},
+      {TDbSymbCoord::desc(),
+       [](const Probe& mark) {
+         return InOrder(
+             {mark.Element(4, 0).ToString(), mark.Element(5, 0).ToString(), ResultName(mark.SetElement(5, 0, 1))});
+       },
+       "0 (empty) S_OK", "E_ACCESSDENIED (empty) S_OK"},
+      {TDbSymbIndexPointer::desc(), [](const Probe& pointer) { return pointer.Shown("TextLayer"); }, "no", "no"},
+      {TDbCornerWin::desc(),
+       [](const Probe& window) {
+         const client::EnergyApplication energy;
+         return InOrder({window.Name(30), window.Shown("Structure"), window.Editable("SillHeight")});
+       },
+       "出图比例 yes yes", "E_ACCESSDENIED E_NOTIMPL E_NOTIMPL"},
+      {TDbMountRoof::desc(),
+       [](const Probe& roof) {
+         return InOrder({roof.Editable("RoofType"), roof.Editable("Width")});
+       },
+       "no host", "E_NOTIMPL E_NOTIMPL"},
+      {TDbNetshelf::desc(),
+       [](const Probe& truss) {
+         return InOrder({truss.Editable("PoleRadius"), truss.Shown("PoleRadius")});
+       },
+       "host E_NOTIMPL", "host E_NOTIMPL"},
+      {TDbCuspRoof::desc(),
+       [](const Probe& roof) {
+         return InOrder({roof.Write("Height", 0), roof.Element(26, 0).ToString()});
+       },
+       "S_OK (empty)", "E_ACCESSDENIED (empty)"},
+      {TDbDualSlopeRoof::desc(),
+       [](const Probe& roof) {
+         return InOrder({roof.Editable("Elev"), roof.Shown("Elev")});
+       },
+       "host host", "E_NOTIMPL E_NOTIMPL"},
+      {TDbDormer::desc(), [](const Probe& dormer) { return dormer.Editable("Label"); }, "host", "E_NOTIMPL"},
+  };
+  for (const auto& [kernel, answers, bound, erased] : classes) {
+    SCOPED_TRACE(kernel->name());
+    const Probe entity(*kernel, drawing);
+    EXPECT_EQ(answers(entity), bound);
+    drawing.Erase(entity.Id());
+    EXPECT_EQ(answers(entity), erased);
   }
 }
 

@@ -85,7 +85,6 @@ TEST_F(CornerWin, ConstructionsNeedTheEnergyApplicationButNoEntity) {
   EXPECT_EQ(ReadAll({"Structure", "Conductivity"}), "C2 单层玻璃窗 4.7");
   Erase();
   EXPECT_EQ(Picked("Structure", 2), "C2 单层玻璃窗");
-  EXPECT_EQ(Name(30) + " " + Shown("Structure") + " " + Editable("SillHeight"), "E_ACCESSDENIED E_NOTIMPL E_NOTIMPL");
 }
 
 }  // namespace

@@ -43,9 +43,6 @@ TEST_F(PyramidRoof, BadSizesAreIgnoredOnceItIsOpen) {
   Set({{"Height", 1}, {"Radius", 2}, {"SlabThick", 3}, {"EavesLen", 4}, {"Rotate", 90}});
   EXPECT_EQ(ReadAll({"Height", "Radius", "SlabThick", "EavesLen"}), "1 2 3 4");
   EXPECT_DOUBLE_EQ(Kernel().GetRotation(), pi / 2);
-  Erase();
-  EXPECT_EQ(Write("Height", 0), "E_ACCESSDENIED");
-  EXPECT_EQ(Element(26, 0).ToString(), "(empty)");
 }
 
 TEST_F(PyramidRoof, TheNumberOfSidesDoesNotWrap) {
@@ -74,8 +71,6 @@ TEST_F(GableRoof, TheHeightLimitBindsThePaletteAlone) {
   EXPECT_EQ(HiddenRows() + "/" + LockedRows(), "/LeftSlopeAng RightSlopeAng");
   EXPECT_EQ(RoundTrip("LeftSlopeAng", 10), "10");
   EXPECT_EQ(Editable("Elev") + " " + Shown("Elev"), "host host");
-  Erase();
-  EXPECT_EQ(Editable("Elev") + " " + Shown("Elev"), "E_NOTIMPL E_NOTIMPL");
 }
 
 TEST_F(Dormer, TheTypeDecidesWhichSlopeValueIsEditable) {
@@ -89,8 +84,6 @@ TEST_F(Dormer, TheTypeDecidesWhichSlopeValueIsEditable) {
   }
   EXPECT_EQ(InOrder({RoundTrip("DormerType", "?"), RoundTrip("SlopeHeight", -1)}), "平顶窗 -1");
   EXPECT_EQ(Editable("Label"), "host");
-  Erase();
-  EXPECT_EQ(Editable("Label"), "E_NOTIMPL");
 }
 
 TEST_F(Dormer, AWriteLeavesTheRestOfItsRecordAlone) {

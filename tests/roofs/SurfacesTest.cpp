@@ -117,8 +117,6 @@ TEST_F(ContourSlope, CookieZeroSwitchesOn) {
 TEST_F(SpaceTruss, RefusesNothing) {
   Set({{"SphereRadius", -1}, {"PoleRadius", 0}, {"MonoSphere", "?"}});
   EXPECT_EQ(ReadAll({"SphereRadius", "PoleRadius", "MonoSphere", "SphereLayer"}), "-1 0 否 0");
-  Erase();
-  EXPECT_EQ(Editable("PoleRadius") + " " + Shown("PoleRadius"), "host E_NOTIMPL");
 }
 
 }  // namespace

@@ -51,9 +51,6 @@ TEST_F(Room, SwitchesShowTheirRows) {
   EXPECT_EQ(Kernel().Flags, 0xC4);
   EXPECT_EQ(Kernel().GetSpaceDispMode(), 0);
   EXPECT_EQ(Choices("DispMode") + " " + Choices("NameType"), "独立控制=1 全局控制=0 单行名称=1 两行名称=0");
-  Erase();
-  EXPECT_EQ(Shown("Structure2") + " " + Shown("Name2") + " " + Shown("Height") + " " + Editable("Scale"),
-            "E_ACCESSDENIED E_NOTIMPL no E_NOTIMPL");
 }
 
 TEST_F(Room, NumbersAsTexts) {
