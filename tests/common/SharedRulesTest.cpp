@@ -81,10 +81,18 @@ TEST_F(Room, ATextForNoValueLeavesNoUndoStep) {
   EXPECT_GT(host::state.writesAnnounced, announced);
 }
 
+// Rules that many classes share, as tables over the classes: each row makes its own entity.
+class AnyClass : public DrawingTest {
+ protected:
+  // Leaves the entity with no text style.
+  template <class Entity>
+  static void ForgetTextStyle(AcDbObjectId id) {
+    Edit<Entity>(id, [](Entity& entity) { entity.TextStyleId = {}; });
+  }
+};
+
 // A call that its class ignores answers S_OK, changes nothing and announces nothing. A write of the value held is a
 // write all the same, and announces itself.
-using AnyClass = DrawingTest;
-
 TEST_F(AnyClass, AnIgnoredCallLeavesNoUndoStep) {
   constexpr DISPID kSections = 10;
   constexpr DWORD kPerimeter = 2, kArea = 3, kBaseX = 4;
@@ -207,19 +215,9 @@ TEST_F(Apron, AVertexThatIsReadIsMarkedInUserCoordinates) {
   EXPECT_EQ(Calls(), "acedUpdateDisplay");
 }
 
-// Rules that many classes share, as tables over the classes: each row makes its own entity.
-class Classes : public DrawingTest {
- protected:
-  // Leaves the entity with no text style.
-  template <class Entity>
-  static void ForgetTextStyle(AcDbObjectId id) {
-    Edit<Entity>(id, [](Entity& entity) { entity.TextStyleId = {}; });
-  }
-};
-
 // A text style that the drawing does not have is refused and changes nothing, on a new entity and on one whose style
 // was chosen. Where a row forgets the entity's style, it says what the style then reads.
-TEST_F(Classes, RefuseAnUnknownTextStyle) {
+TEST_F(AnyClass, RefusesAnUnknownTextStyle) {
   const struct {
     const AcRxClass* kernel;
     const char* unknown;
@@ -254,7 +252,7 @@ TEST_F(Classes, RefuseAnUnknownTextStyle) {
 }
 
 // A null text is no label: it keeps the one there is, where an empty text clears it.
-TEST_F(Classes, KeepTheLabelForANullText) {
+TEST_F(AnyClass, KeepsTheLabelForANullText) {
   for (const AcRxClass* kernel : {TDbCornerWin::desc(), TDbDormer::desc()}) {
     SCOPED_TRACE(kernel->name());
     const Probe entity(*kernel, drawing);
@@ -266,7 +264,7 @@ TEST_F(Classes, KeepTheLabelForANullText) {
 
 // A guarded number refuses a value below its least and changes nothing. Some classes test it before they take the
 // document's lock, others once the entity is open. Each row writes its value to every number of the class's own.
-TEST_F(Classes, RefuseNumbersEitherBeforeTheLockOrOnceOpen) {
+TEST_F(AnyClass, RefusesNumbersEitherBeforeTheLockOrOnceOpen) {
   const double snap = LumGeLib::_DIST_SNAP;
   const char* const openingSizes = "Height Width SlabThickness UFrame VFrame TextHeight ProWinSlabWidth SlotWidth";
   const char* const grid = "Height URow VRow UCol VCol";
@@ -313,7 +311,7 @@ TEST_F(Classes, RefuseNumbersEitherBeforeTheLockOrOnceOpen) {
 
 // What a class answers while its entity is there, and once it is erased: a call that needs the entity fails, one that
 // does not answers as before.
-TEST_F(Classes, AnswerWithAndWithoutTheirEntity) {
+TEST_F(AnyClass, AnswersWithAndWithoutItsEntity) {
   const struct {
     const AcRxClass* kernel;
     std::string (*answers)(const Probe&);
