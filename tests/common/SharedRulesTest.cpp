@@ -1,4 +1,5 @@
-// The machinery that all classes share, seen through a few of them.
+// The machinery that all classes share, seen through a few of them; and the rules that many share, as tables over the
+// classes.
 #include "kernel/Annotation.h"
 #include "kernel/MultiFlightStairs.h"
 #include "kernel/Openings.h"
