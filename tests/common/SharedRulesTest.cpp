@@ -236,16 +236,17 @@ TEST_F(AnyClass, RefusesAnUnknownTextStyle) {
   for (const auto& [kernel, unknown, forget, forgotten] : classes) {
     SCOPED_TRACE(kernel->name());
     const Probe entity(*kernel, drawing);
+    // The style that the entity keeps.
     const auto refusal = [&] {
       const std::string before = entity.Snapshot();
       Calls();
-      const std::string answers = InOrder({entity.Write("TextStyle", unknown), Calls(), entity.Read("TextStyle")});
-      EXPECT_EQ(entity.Snapshot(), before);
-      return answers;
+      EXPECT_EQ(entity.Write("TextStyle", unknown), "E_ACCESSDENIED");
+      EXPECT_EQ(Calls() + entity.Snapshot(), before);
+      return entity.Read("TextStyle");
     };
-    EXPECT_EQ(refusal(), "E_ACCESSDENIED  Standard");
+    EXPECT_EQ(refusal(), "Standard");
     EXPECT_EQ(entity.RoundTrip("TextStyle", "宋体"), "宋体");
-    EXPECT_EQ(refusal(), "E_ACCESSDENIED  宋体");
+    EXPECT_EQ(refusal(), "宋体");
     if (!forget) continue;
     forget(entity.Id());
     EXPECT_EQ(entity.Read("TextStyle"), forgotten);
