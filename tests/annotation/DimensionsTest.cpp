@@ -23,8 +23,6 @@ TEST_F(RadiusDimension, IsNamedByItsKind) {
   EXPECT_EQ(Name(1025), "直径标注");
   Set({{"RadiusType", "圆"}});
   EXPECT_EQ(Name(1025), "半径标注");
-  Erase();
-  EXPECT_EQ(Name("Scale"), "E_ACCESSDENIED");
 }
 
 TEST_F(RadiusDimension, TheMeasuredTextIsNoDesignatedOne) {
@@ -70,10 +68,6 @@ TEST_F(AxisLabel, TheOldCircleStyleHidesTheTextRatio) {
   EXPECT_EQ(Shown("TextRatio"), "no");
   const Override outside(g_bDIOutCircleStyle, 1);
   EXPECT_EQ(Shown("TextRatio"), "yes");
-
-  Erase();
-  EXPECT_EQ(Shown("Radius"), "E_NOTIMPL");
-  EXPECT_EQ(Shown(1399), "no");
 }
 
 }  // namespace

@@ -64,8 +64,6 @@ TEST_F(DrawingTitle, AHiddenScaleIsLockedInThePaletteOnly) {
   EXPECT_EQ(RoundTrip("ShowScale", ""), "否");
   EXPECT_EQ(LockedRows(), "ScaleText ScaleStyle ScaleHeight");
   EXPECT_EQ(RoundTrip("ScaleText", "1:50"), "1:50");
-  Erase();
-  EXPECT_EQ(Editable("NameText"), "E_NOTIMPL");
 }
 
 TEST_F(DrawingTitle, WhatIsNotTheNationalStandardIsTraditional) {
@@ -75,11 +73,9 @@ TEST_F(DrawingTitle, WhatIsNotTheNationalStandardIsTraditional) {
   EXPECT_EQ(RoundTrip("DimStyle", "国标"), "国标");
 }
 
-TEST_F(PromptMark, AnUnknownStyleOrShapeChangesNothing) {
+TEST_F(PromptMark, AnUnknownShapeChangesNothing) {
   Set({{"Shape", "圆形正叉"}, {"Shape", "五角星"}});
   EXPECT_EQ(Kernel().GetShape(), 6);
-  EXPECT_EQ(Write("TextStyle", "没有"), "E_ACCESSDENIED");
-  EXPECT_EQ(Read("TextStyle"), "Standard");
 }
 
 }  // namespace

@@ -14,8 +14,6 @@ TEST_F(Camera, ClippingUnlocksItsDistances) {
   Set({{"FrontClipAtEye", "是"}, {"BackClipOn", "是"}});
   EXPECT_EQ(LockedRows(), "FrontClipDist");
   EXPECT_EQ(Picked("BackClipOn", 2), "untouched");
-  Erase();
-  EXPECT_EQ(Editable("Lens"), "E_ACCESSDENIED");
 }
 
 TEST_F(Camera, EyeAndTargetHaveTheirOwnElevations) {

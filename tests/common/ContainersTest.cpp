@@ -25,26 +25,32 @@ struct Letters : TDualPtrList<CString> {
 
 TEST(StringList, Operations) {
   const struct {
+    const char* what;
     const wchar_t* letters;
     long cursor;
     void (*operation)(Letters&);
     const char* state;
   } cases[] = {
-      {L"", -1, [](Letters& list) { list.MoveToPrev(); }, " -1"},
-      {L"ABC", 1, [](Letters& list) { list.MoveTo(3); }, "ABC -1"},
-      {L"ABCDE", 4, [](Letters& list) { list.MoveTo(1); }, "ABCDE 1B"},
-      {L"ABC", -1, [](Letters& list) { list.MoveToPrev(); }, "ABC 2C"},
-      {L"A", 0, [](Letters& list) { list.RemoveCur(); }, " -1"},
-      {L"ABC", 2, [](Letters& list) { list.RemoveCur(); }, "AB 1B"},
-      {L"ABC", -1, [](Letters& list) { list.RemoveCur(); }, "ABC -1"},
-      {L"ABC", 1, [](Letters& list) { list.RemoveAll(); }, " -1"},
-      {L"BC", -1, [](Letters& list) { list.InsertAfterCur(L"A"); }, "ABC 0A"},
-      {L"ABCDE", 1, [](Letters& list) { list.Reverse(); }, "EDCBA 3B"},
-      {L"ABCDE", -1, [](Letters& list) { list.Rotate(3, 1); }, "CDEAB 0C"},
-      {L"ABCDE", 2, [](Letters& list) { list.Rotate(0, 1); }, "EABCD 0E"},
-      {L"ABC", 2, [](Letters& list) { list.Rotate(3, 0); }, "ABC 0A"},
+      {"stepping back in an empty list stays outside", L"", -1, [](Letters& list) { list.MoveToPrev(); }, " -1"},
+      {"moving past the end puts the cursor outside", L"ABC", 1, [](Letters& list) { list.MoveTo(3); }, "ABC -1"},
+      {"moving to an index", L"ABCDE", 4, [](Letters& list) { list.MoveTo(1); }, "ABCDE 1B"},
+      {"stepping back from outside reaches the last", L"ABC", -1, [](Letters& list) { list.MoveToPrev(); }, "ABC 2C"},
+      {"removing the only element empties the list", L"A", 0, [](Letters& list) { list.RemoveCur(); }, " -1"},
+      {"removing the last element steps the cursor back", L"ABC", 2, [](Letters& list) { list.RemoveCur(); }, "AB 1B"},
+      {"removing with the cursor outside removes nothing", L"ABC", -1, [](Letters& list) { list.RemoveCur(); },
+       "ABC -1"},
+      {"removing all puts the cursor outside", L"ABC", 1, [](Letters& list) { list.RemoveAll(); }, " -1"},
+      {"inserting with the cursor outside puts the element first", L"BC", -1,
+       [](Letters& list) { list.InsertAfterCur(L"A"); }, "ABC 0A"},
+      {"reversing keeps the cursor on its element", L"ABCDE", 1, [](Letters& list) { list.Reverse(); }, "EDCBA 3B"},
+      {"rotating the fourth element to second place", L"ABCDE", -1, [](Letters& list) { list.Rotate(3, 1); },
+       "CDEAB 0C"},
+      {"rotating the first element to second place", L"ABCDE", 2, [](Letters& list) { list.Rotate(0, 1); }, "EABCD 0E"},
+      {"rotating by the length changes nothing but the cursor", L"ABC", 2, [](Letters& list) { list.Rotate(3, 0); },
+       "ABC 0A"},
   };
   for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
     Letters list(each.letters);
     list.MoveTo(each.cursor);
     each.operation(list);

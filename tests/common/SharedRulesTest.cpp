@@ -1,6 +1,12 @@
-// The machinery that all classes share, seen through a few of them.
+// The machinery that all classes share, seen through a few of them; and the rules that many share, as tables over the
+// classes.
+#include "kernel/Annotation.h"
+#include "kernel/MultiFlightStairs.h"
 #include "kernel/Openings.h"
+#include "kernel/Roofs.h"
 #include "kernel/Sheet.h"
+#include "kernel/Stairs.h"
+#include "kernel/Structure.h"
 #include "kernel/Surfaces.h"
 #include "kernel/Symbols.h"
 #include "kernel/Walls.h"
@@ -76,10 +82,18 @@ TEST_F(Room, ATextForNoValueLeavesNoUndoStep) {
   EXPECT_GT(host::state.writesAnnounced, announced);
 }
 
+// Rules that many classes share, as tables over the classes: each row makes its own entity.
+class AnyClass : public DrawingTest {
+ protected:
+  // Leaves the entity with no text style.
+  template <class Entity>
+  static void ForgetTextStyle(AcDbObjectId id) {
+    Edit<Entity>(id, [](Entity& entity) { entity.TextStyleId = {}; });
+  }
+};
+
 // A call that its class ignores answers S_OK, changes nothing and announces nothing. A write of the value held is a
 // write all the same, and announces itself.
-using AnyClass = DrawingTest;
-
 TEST_F(AnyClass, AnIgnoredCallLeavesNoUndoStep) {
   constexpr DISPID kSections = 10;
   constexpr DWORD kPerimeter = 2, kArea = 3, kBaseX = 4;
@@ -187,8 +201,6 @@ TEST_F(Apron, IsEditedOneVertexAtATime) {
   const long announced = host::state.writesAnnounced;
   EXPECT_EQ(Write("Vertex", Value::Point({1, 2, 3})), "E_INVALIDARG");
   EXPECT_EQ(host::state.writesAnnounced, announced) << "a vertex that is gone leaves no undo step";
-  Erase();
-  EXPECT_EQ(Element(1, 0).result, E_ACCESSDENIED);
 }
 
 TEST_F(Apron, AVertexThatIsReadIsMarkedInUserCoordinates) {
@@ -202,6 +214,209 @@ TEST_F(Apron, AVertexThatIsReadIsMarkedInUserCoordinates) {
   host::state.hasDocument = false;
   Element(6, 0);
   EXPECT_EQ(Calls(), "acedUpdateDisplay");
+}
+
+// A text style that the drawing does not have is refused and changes nothing, on a new entity and on one whose style
+// was chosen. Where a row forgets the entity's style, it says what the style then reads.
+TEST_F(AnyClass, RefusesAnUnknownTextStyle) {
+  const struct {
+    const AcRxClass* kernel;
+    const char* unknown;
+    void (*forget)(AcDbObjectId);
+    const char* forgotten;
+  } classes[] = {
+      {TDbSpace::desc(), "no such style", nullptr, nullptr},
+      {TDbCornerWin::desc(), "none", &ForgetTextStyle<TDbCornerWin>, "E_FAIL"},
+      {TDbOpening::desc(), "none", &ForgetTextStyle<TDbOpening>, ""},
+      {TDbDormer::desc(), "?", &ForgetTextStyle<TDbDormer>, ""},
+      {TDbPromptMark::desc(), "没有", nullptr, nullptr},
+      {TDbFloorRect::desc(), "?", nullptr, nullptr},
+  };
+  drawing.AddTextStyle(L"宋体");
+  for (const auto& [kernel, unknown, forget, forgotten] : classes) {
+    SCOPED_TRACE(kernel->name());
+    const Probe entity(*kernel, drawing);
+    // The style that the entity keeps.
+    const auto refusal = [&] {
+      const std::string before = entity.Snapshot();
+      Calls();
+      EXPECT_EQ(entity.Write("TextStyle", unknown), "E_ACCESSDENIED");
+      EXPECT_EQ(Calls() + entity.Snapshot(), before);
+      return entity.Read("TextStyle");
+    };
+    EXPECT_EQ(refusal(), "Standard");
+    EXPECT_EQ(entity.RoundTrip("TextStyle", "宋体"), "宋体");
+    EXPECT_EQ(refusal(), "宋体");
+    if (!forget) continue;
+    forget(entity.Id());
+    EXPECT_EQ(entity.Read("TextStyle"), forgotten);
+  }
+}
+
+// A null text is no label: it keeps the one there is, where an empty text clears it.
+TEST_F(AnyClass, KeepsTheLabelForANullText) {
+  for (const AcRxClass* kernel : {TDbCornerWin::desc(), TDbDormer::desc()}) {
+    SCOPED_TRACE(kernel->name());
+    const Probe entity(*kernel, drawing);
+    entity.Set({{"Label", "C1"}});
+    EXPECT_EQ(InOrder({entity.WriteNullText("Label"), entity.Read("Label")}), "S_OK C1");
+    EXPECT_EQ(entity.RoundTrip("Label", ""), "");
+  }
+}
+
+// A guarded number refuses a value below its least and changes nothing. Some classes test it before they take the
+// document's lock, others once the entity is open. Each row writes its value to every number of the class's own.
+TEST_F(AnyClass, RefusesNumbersEitherBeforeTheLockOrOnceOpen) {
+  const double snap = LumGeLib::_DIST_SNAP;
+  const char* const openingSizes = "Height Width SlabThickness UFrame VFrame TextHeight ProWinSlabWidth SlotWidth";
+  const char* const grid = "Height URow VRow UCol VCol";
+  const struct {
+    const AcRxClass* kernel;
+    double value;
+    const char *beforeTheLock, *onceOpen;
+  } rows[] = {
+      {TDbOpening::desc(), snap / 2, openingSizes, ""},
+      {TDbOpening::desc(), snap, "", ""},
+      {TDbOpening::desc(), -snap, openingSizes, ""},
+      {TDbOpening::desc(), -1.5 * snap,
+       "Height Width BayThick SlabThickness UFrame VFrame TextHeight ProWinSlabWidth ProWinSlabInsuThick SlotWidth "
+       "SlotInsuThick LineOffsetDist",
+       ""},
+      {TDbCornerWin::desc(), 0, "Height FrameHeight FrameThickness SlabThickness", "Width1 Width2"},
+      {TDbCornerWin::desc(), 0.05, "", "Width1 Width2"},
+      {TDbCurtainWall::desc(), 0, grid, ""},
+      {TDbCurtainWall::desc(), -1, grid, "LeftWidth RightWidth"},
+      {TDbSpace::desc(), 0, "FloorThickness TextHeight", ""},
+      {TDbRect::desc(), 0, "Height", ""},
+  };
+  for (const auto& [kernel, value, beforeTheLock, onceOpen] : rows) {
+    SCOPED_TRACE(testing::Message() << kernel->name() << " = " << value);
+    const Probe entity(*kernel, drawing);
+    std::string refusedBeforeTheLock, refusedOnceOpen;
+    for (const client::Member& member : entity.Members()) {
+      if (member.inherited || !member.writable || member.type != VT_R8) continue;
+      const std::string before = entity.Snapshot();
+      Calls();
+      const long locks = host::state.locksTaken;
+      const std::string answer = entity.Write(member.name, value);
+      const long locksTaken = host::state.locksTaken - locks;
+      if (answer == "S_OK") continue;
+      EXPECT_EQ(answer, "E_ACCESSDENIED") << member.name;
+      EXPECT_EQ(Calls() + entity.Snapshot(), before) << member.name;
+      std::string& refused = locksTaken == 0 ? refusedBeforeTheLock : refusedOnceOpen;
+      refused += (refused.empty() ? "" : " ") + member.name;
+    }
+    EXPECT_EQ(refusedBeforeTheLock, beforeTheLock);
+    EXPECT_EQ(refusedOnceOpen, onceOpen);
+  }
+}
+
+// What a class answers while its entity is there, and once it is erased: a call that needs the entity fails, one that
+// does not answers as before.
+TEST_F(AnyClass, AnswersWithAndWithoutItsEntity) {
+  const struct {
+    const AcRxClass* kernel;
+    std::string (*answers)(const Probe&);
+    const char *bound, *erased;
+  } classes[] = {
+      {TDbRadiusDim::desc(), [](const Probe& dimension) { return dimension.Name("Scale"); }, "出图比例",
+       "E_ACCESSDENIED"},
+      {TDbAxisLabelSet::desc(),
+       [](const Probe& label) {
+         return InOrder({label.Shown("Radius"), label.Shown(1399)});
+       },
+       "host no", "E_NOTIMPL no"},
+      {TDbCamera::desc(), [](const Probe& camera) { return camera.Editable("Lens"); }, "host", "E_ACCESSDENIED"},
+      {TDbDrawingName::desc(), [](const Probe& title) { return title.Editable("NameText"); }, "host", "E_NOTIMPL"},
+      {TDbStruBeam::desc(), [](const Probe& beam) { return beam.Shown(201); }, "host", "E_ACCESSDENIED"},
+      {TDbStruReinBar::desc(), [](const Probe& bar) { return bar.Shown(10); }, "host", "E_NOTIMPL"},
+      {TDbSpace::desc(),
+       [](const Probe& room) {
+         const client::EnergyApplication energy;
+         return InOrder({room.Shown("Structure2"), room.Shown("Name2"), room.Shown("Height"), room.Editable("Scale")});
+       },
+       "no no no host", "E_ACCESSDENIED E_NOTIMPL no E_NOTIMPL"},
+      {TDbColumn::desc(),
+       [](const Probe& column) {
+         return InOrder(
+             {column.Choices("SectionShapeText"), column.Editable("SectionShapeText"), column.Shown("ColumnNumber")});
+       },
+       "矩形=7 圆形=6 正三角形=5 正五边形=4 正六边形=3 正八边形=2 正十二边形=1 异形柱=0 yes no",
+       "E_NOTIMPL E_NOTIMPL E_NOTIMPL"},
+      {TDbBalcony::desc(),
+       [](const Probe& balcony) {
+         return InOrder({balcony.Editable(5), balcony.Editable(4)});
+       },
+       "yes host", "E_ACCESSDENIED host"},
+      {TDbApron::desc(),
+       [](const Probe& apron) {
+         return InOrder({apron.Write("Dists", "x"), ResultName(apron.Element(1, 0).result)});
+       },
+       "S_OK S_OK", "S_OK E_ACCESSDENIED"},
+      {TDbWallPatch::desc(),
+       [](const Probe& patch) {
+         return InOrder({patch.Shown(1), patch.Name(8)});
+       },
+       "host 保温层厚", "E_ACCESSDENIED 保温层厚"},
+      {TDbWall::desc(),
+       [](const Probe& wall) {
+         constexpr DISPID kNoMember = 99;
+         return InOrder({wall.Name("Scale"), wall.Editable("Usage"), wall.Picked("Insulate", 1), wall.Name("Elevation"),
+                         wall.Name(kNoMember), wall.Shown("ShadowType"), wall.Editable("Elevation"),
+                         wall.Choices("Insulate"), wall.Picked("Insulate", 2), wall.Choices("Structure")});
+       },
+       "出图比例 host 双侧 标高 host host yes 无=0 双侧=1 左侧=2 右侧=3 左侧  (缺省)=0",
+       "出图比例 host 双侧 E_ACCESSDENIED E_ACCESSDENIED E_ACCESSDENIED E_ACCESSDENIED E_ACCESSDENIED E_ACCESSDENIED "
+       "E_ACCESSDENIED"},
+      {TDbHandRail::desc(), [](const Probe& rail) { return rail.Editable("Height"); }, "host", "E_ACCESSDENIED"},
+      {TDbParallelStair::desc(),
+       [](const Probe& stair) {
+         return InOrder({stair.Editable("StairHeight"), stair.Shown("TextLayer")});
+       },
+       "host no", "E_NOTIMPL E_NOTIMPL"},
+      {TDbLineStair::desc(), [](const Probe& flight) { return flight.Editable("StairHeight"); }, "host", "E_NOTIMPL"},
+      {TDbSymbCoord::desc(),
+       [](const Probe& mark) {
+         return InOrder(
+             {mark.Element(4, 0).ToString(), mark.Element(5, 0).ToString(), ResultName(mark.SetElement(5, 0, 1))});
+       },
+       "0 (empty) S_OK", "E_ACCESSDENIED (empty) S_OK"},
+      {TDbSymbIndexPointer::desc(), [](const Probe& pointer) { return pointer.Shown("TextLayer"); }, "no", "no"},
+      {TDbCornerWin::desc(),
+       [](const Probe& window) {
+         const client::EnergyApplication energy;
+         return InOrder({window.Name(30), window.Shown("Structure"), window.Editable("SillHeight")});
+       },
+       "出图比例 yes yes", "E_ACCESSDENIED E_NOTIMPL E_NOTIMPL"},
+      {TDbMountRoof::desc(),
+       [](const Probe& roof) {
+         return InOrder({roof.Editable("RoofType"), roof.Editable("Width")});
+       },
+       "no host", "E_NOTIMPL E_NOTIMPL"},
+      {TDbNetshelf::desc(),
+       [](const Probe& truss) {
+         return InOrder({truss.Editable("PoleRadius"), truss.Shown("PoleRadius")});
+       },
+       "host E_NOTIMPL", "host E_NOTIMPL"},
+      {TDbCuspRoof::desc(),
+       [](const Probe& roof) {
+         return InOrder({roof.Write("Height", 0), roof.Element(26, 0).ToString()});
+       },
+       "S_OK (empty)", "E_ACCESSDENIED (empty)"},
+      {TDbDualSlopeRoof::desc(),
+       [](const Probe& roof) {
+         return InOrder({roof.Editable("Elev"), roof.Shown("Elev")});
+       },
+       "host host", "E_NOTIMPL E_NOTIMPL"},
+      {TDbDormer::desc(), [](const Probe& dormer) { return dormer.Editable("Label"); }, "host", "E_NOTIMPL"},
+  };
+  for (const auto& [kernel, answers, bound, erased] : classes) {
+    SCOPED_TRACE(kernel->name());
+    const Probe entity(*kernel, drawing);
+    EXPECT_EQ(answers(entity), bound);
+    drawing.Erase(entity.Id());
+    EXPECT_EQ(answers(entity), erased);
+  }
 }
 
 }  // namespace

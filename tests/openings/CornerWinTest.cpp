@@ -8,30 +8,7 @@ using CornerWinInMetres = MetreTest<TDbCornerWin>;
 
 const std::string kEnergyRows = "Structure ExtShading Conductivity";
 
-TEST_F(CornerWin, EveryWriteOfItsOwnClipsTheWallsWhileItIsStillOpen) {
-  for (const client::Member& member : Members()) {
-    if (member.inherited || !member.writable) continue;
-    Set({{member.name, member.type == VT_BSTR ? "Standard" : Value(1)}});
-    EXPECT_EQ(Calls(), member.name == "ShadowType" ? "" : "Close (open), UpdateClip (open)") << member.name;
-  }
-}
-
-TEST_F(CornerWin, OnlySizesAndWidthsAreGuarded) {
-  std::string refused, unlocked;
-  for (const client::Member& member : Members()) {
-    if (member.inherited || !member.writable || member.type != VT_R8) continue;
-    const long locks = host::state.locksTaken;
-    if (Write(member.name, 0) == "E_ACCESSDENIED") refused += member.name + " ";
-    if (host::state.locksTaken == locks) unlocked += member.name + " ";
-  }
-  EXPECT_EQ(refused, "Height Width1 Width2 FrameHeight FrameThickness SlabThickness ");
-  EXPECT_EQ(unlocked, "Height FrameHeight FrameThickness SlabThickness ")
-      << "the two widths alone are refused under the lock";
-  Calls();
-  EXPECT_EQ(Write("Width2", 0.05), "E_ACCESSDENIED");
-  EXPECT_EQ(Calls(), "");
-  EXPECT_EQ(RoundTrip("Width2", 0.1), "0.1");
-}
+TEST_F(CornerWin, AWidthTakesATenth) { EXPECT_EQ(RoundTrip("Width2", 0.1), "0.1"); }
 
 TEST_F(CornerWin, StandingOnTheGroundMovesTheSill) {
   const auto sill = [&] { return ReadAll({"OnGround", "SillHeight"}) + " " + Editable("SillHeight"); };
@@ -101,17 +78,6 @@ TEST_F(CornerWin, ABandWindowNeverProtrudes) {
   EXPECT_EQ(band.ReadAll({"IsProtrudeWin", "IsHole"}), "否 是");
 }
 
-TEST_F(CornerWin, LabelAndTextStyle) {
-  Set({{"Label", "C1"}});
-  EXPECT_EQ(WriteNullText("Label"), "S_OK");
-  EXPECT_EQ(Read("Label"), "C1");
-  EXPECT_EQ(RoundTrip("Label", ""), "");
-  EXPECT_EQ(Write("TextStyle", "none"), "E_ACCESSDENIED");
-  EXPECT_EQ(Read("TextStyle"), "Standard");
-  Edit([](TDbCornerWin& window) { window.TextStyleId = {}; });
-  EXPECT_EQ(Read("TextStyle"), "E_FAIL");
-}
-
 TEST_F(CornerWin, ConstructionsNeedTheEnergyApplicationButNoEntity) {
   EXPECT_EQ(ReadAll({"Structure", "Conductivity"}), " (缺省) 0");
   const client::EnergyApplication energy;
@@ -119,7 +85,6 @@ TEST_F(CornerWin, ConstructionsNeedTheEnergyApplicationButNoEntity) {
   EXPECT_EQ(ReadAll({"Structure", "Conductivity"}), "C2 单层玻璃窗 4.7");
   Erase();
   EXPECT_EQ(Picked("Structure", 2), "C2 单层玻璃窗");
-  EXPECT_EQ(Name(30) + " " + Shown("Structure") + " " + Editable("SillHeight"), "E_ACCESSDENIED E_NOTIMPL E_NOTIMPL");
 }
 
 }  // namespace

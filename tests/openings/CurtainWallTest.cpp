@@ -87,17 +87,14 @@ TEST_F(CurtainWall, RadiusAlwaysGivesTheMinorArc) {
   EXPECT_EQ(Shown("Radius"), "yes");
 }
 
-TEST_F(CurtainWall, GuardsAndRedraws) {
-  std::string refused, redrawn;
+TEST_F(CurtainWall, ItsWidthsAndElevationRedrawIt) {
+  std::string redrawn;
   for (const client::Member& member : Members()) {
     if (member.inherited || !member.writable || member.type != VT_R8) continue;
-    if (Write(member.name, 0) == "E_ACCESSDENIED") refused += member.name + " ";
     Set({{member.name, 10}});
     if (!Calls().empty()) redrawn += member.name + " ";
   }
-  EXPECT_EQ(refused, "Height URow VRow UCol VCol ");
   EXPECT_EQ(redrawn, "LeftWidth RightWidth Elevation ");
-  EXPECT_EQ(Write("LeftWidth", -1), "E_ACCESSDENIED") << "the kernel refuses it";
 }
 
 TEST_F(CurtainWall, EachSwitchOwnsOneBitAndMayHideARow) {

@@ -26,36 +26,35 @@ class Opening : public EntityTest<TDbOpening> {
   }
 };
 
-TEST_F(Opening, MostWritesClipTheWallsWhileItIsStillOpen) {
-  const std::map<std::string, std::string> others = {{"Width", "UpdateOpenings, UpdateClip"},
-                                                     {"LineOffsetDist", ""},
-                                                     {"GetSubKind", ""},
-                                                     {"SlotMaterial", ""},
-                                                     {"SlotInsuThick", ""},
-                                                     {"SlotInsuCap", ""},
-                                                     {"ProWinSlabInsuThick", ""},
-                                                     {"ShadowType", ""}};
-  for (const client::Member& member : Members()) {
-    if (member.inherited || !member.writable) continue;
-    Set({{member.name, member.type == VT_BSTR ? "Standard" : Value(1)}});
-    EXPECT_EQ(Calls(), others.contains(member.name) ? others.at(member.name) : kClip) << member.name;
+using Openings = DrawingTest;
+
+// A write of a member of the class's own clips the walls while the entity is still open, but for the members listed.
+TEST_F(Openings, EveryWriteClipsTheWallsWhileItIsStillOpen) {
+  const std::pair<const AcRxClass*, std::map<std::string, std::string>> classes[] = {
+      {TDbOpening::desc(),
+       {{"Width", "UpdateOpenings, UpdateClip"},
+        {"LineOffsetDist", ""},
+        {"GetSubKind", ""},
+        {"SlotMaterial", ""},
+        {"SlotInsuThick", ""},
+        {"SlotInsuCap", ""},
+        {"ProWinSlabInsuThick", ""},
+        {"ShadowType", ""}}},
+      {TDbCornerWin::desc(), {{"ShadowType", ""}}},
+  };
+  for (const auto& [kernel, others] : classes) {
+    SCOPED_TRACE(kernel->name());
+    const Probe opening(*kernel, drawing);
+    Calls();
+    for (const client::Member& member : opening.Members()) {
+      if (member.inherited || !member.writable) continue;
+      opening.Set({{member.name, member.type == VT_BSTR ? "Standard" : Value(1)}});
+      EXPECT_EQ(Calls(), others.contains(member.name) ? others.at(member.name) : kClip) << member.name;
+    }
   }
 }
 
-TEST_F(Opening, GuardsRefuseBeforeTheLock) {
-  const auto expectLeast = [&](const char* name, double least) {
-    const long locks = host::state.locksTaken;
-    EXPECT_EQ(Write(name, least - kSnap / 2), "E_ACCESSDENIED") << name;
-    EXPECT_EQ(host::state.locksTaken, locks) << name;
-    EXPECT_EQ(Write(name, least), "S_OK") << name;
-  };
-  for (const char* name :
-       {"Width", "Height", "TextHeight", "SlotWidth", "SlabThickness", "UFrame", "VFrame", "ProWinSlabWidth"}) {
-    expectLeast(name, kSnap);
-  }
-  for (const char* name : {"BayThick", "LineOffsetDist", "SlotInsuThick", "ProWinSlabInsuThick"}) {
-    expectLeast(name, -kSnap);
-  }
+TEST_F(Opening, ScaleSillAndCasingExtensionMayBeNegative) {
   for (const char* name : {"Scale", "WinSill", "SlotExt"}) EXPECT_EQ(RoundTrip(name, -5), "-5") << name;
 }
 
@@ -139,21 +138,22 @@ TEST_F(OpeningInMetres, BuiltInSizesAreMillimetres) {
 
 TEST_F(Opening, TheKindDecidesRowsConstructionsAndUsage) {
   const struct {
+    unsigned code;
     const char *kind, *shown, *construction, *conductivity, *asEntrance, *asStray;
   } kinds[] = {
-      {"普通门", "DoorSill Slot GetSubKind Structure Usage", "D1", "2.5", "户门", "阳台门"},
-      {"普通窗", "WinSill Slot GetSubKind Structure", "C1", "2.8", "其它", "其它"},
-      {"洞", "WinSill Slot", "C1", "2.8", "其它", "其它"},
-      {"弧窗", "WinSill Slot GetSubKind Structure", "C1", "2.8", "其它", "其它"},
-      {"凸窗", "WinSill BayThick ProStyle Structure", "C1", "2.8", "其它", "其它"},
-      {"带形窗", "WinSill Slot Structure", "C1", "2.8", "其它", "其它"},
-      {"门连窗", "DoorSill Slot Structure Usage", "C1", "2.8", "其它", "阳台门"},
-      {"", "DoorSill Slot Structure Usage", "D1", "2.5", "户门", "阳台门"},
+      {0, "普通门", "DoorSill Slot GetSubKind Structure Usage", "D1", "2.5", "户门", "阳台门"},
+      {1, "普通窗", "WinSill Slot GetSubKind Structure", "C1", "2.8", "其它", "其它"},
+      {2, "洞", "WinSill Slot", "C1", "2.8", "其它", "其它"},
+      {3, "弧窗", "WinSill Slot GetSubKind Structure", "C1", "2.8", "其它", "其它"},
+      {4, "凸窗", "WinSill BayThick ProStyle Structure", "C1", "2.8", "其它", "其它"},
+      {5, "带形窗", "WinSill Slot Structure", "C1", "2.8", "其它", "其它"},
+      {6, "门连窗", "DoorSill Slot Structure Usage", "C1", "2.8", "其它", "阳台门"},
+      {7, "", "DoorSill Slot Structure Usage", "D1", "2.5", "户门", "阳台门"},
   };
   const client::EnergyApplication energy;
-  for (unsigned code = 0; const auto& each : kinds) {
-    SCOPED_TRACE(code);
-    Become(code++);
+  for (const auto& each : kinds) {
+    SCOPED_TRACE(each.code);
+    Become(each.code);
     EXPECT_EQ(Read("GetKind"), each.kind);
     EXPECT_EQ(ShownOf({"WinSill", "DoorSill", "Slot", "BayThick", "ProStyle", "GetSubKind", "Structure", "Usage"}),
               each.shown);
@@ -208,12 +208,6 @@ TEST_F(Opening, LabelIsLockedByTheKernelOrTheSubKind) {
     Edit([&](TDbOpening& opening) { opening.OpeningDataFlags = flags; });
     EXPECT_EQ(Editable("Label"), editable) << subKind << flags;
   }
-}
-
-TEST_F(Opening, AnUnknownTextStyleIsRefusedAndAMissingOneReadsEmpty) {
-  EXPECT_EQ(InOrder({Write("TextStyle", "none"), Calls() + Read("TextStyle")}), "E_ACCESSDENIED Standard");
-  Edit([](TDbOpening& opening) { opening.TextStyleId = {}; });
-  EXPECT_EQ(Read("TextStyle"), "");
 }
 
 TEST_F(Opening, ListsAndStrayCookies) {

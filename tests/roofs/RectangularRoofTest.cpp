@@ -31,8 +31,6 @@ TEST_F(RectangularRoof, TheRidgeLengthDecidesItsKind) {
   Set({{"TopLength", 0}});
   EXPECT_EQ(Read("RoofType") + " " + LockedRows(), "攒尖屋顶 SlopeAng MountLength");
   EXPECT_EQ(Editable("RoofType") + " " + Editable("Width"), "no host");
-  Erase();
-  EXPECT_EQ(Editable("RoofType") + " " + Editable("Width"), "E_NOTIMPL E_NOTIMPL");
 }
 
 TEST_F(RectangularRoof, TheSideSlopeLeavesARidgeOrIsUpright) {

@@ -80,11 +80,6 @@ TYPED_TEST(SweptSolid, OnlyTheBasePointOfASectionCanBeEdited) {
             "截面基点X, 截面基点Y, 截面周长, 截面面积: (250 0 1000 60000) (100 250 2000 240000)");
   EXPECT_EQ(this->Read("SectionNum"), "2");
   EXPECT_TRUE(host::state.temporaryVectors.empty());
-
-  this->Erase();
-  long count = 0;
-  for (const DISPID dispid : {kVertex, kSection})
-    EXPECT_EQ(this->template As<IOPMPropertyExpander>()->GetGroupCount(dispid, &count), E_ACCESSDENIED);
 }
 
 // A solid opens its entity before it looks at the dispid: an expanded one or not, nothing is counted without it.

@@ -101,8 +101,6 @@ TEST_F(ParallelStair, ThePaletteFollowsTheStair) {
   Edit([](TDbParallelStair& stair) { stair.SetAscent(1); });
   EXPECT_EQ(LockedRows(), "StepNum1 StepNum2 StepHeight StepWidth Alignment StepLayer");
   EXPECT_EQ(Editable("StairHeight"), "host");
-  Erase();
-  EXPECT_EQ(Editable("StairHeight") + " " + Shown("TextLayer"), "E_NOTIMPL E_NOTIMPL");
 }
 
 // ---- Each class's own rules

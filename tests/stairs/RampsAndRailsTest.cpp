@@ -65,8 +65,6 @@ TEST_F(HandRail, OnlyASquareSectionHasAThickness) {
   EXPECT_EQ(Choices("Shape") + " " + Choices("Alignment"), "方形=2 圆形=1 栏板=0 中间对齐=2 左边对齐=1 右边对齐=0");
   Edit([](TDbHandRail& rail) { rail.SetStyle(TDbHandRail::kCustom, {}); });
   EXPECT_EQ(Read("Shape"), "E_NOTIMPL");
-  Erase();
-  EXPECT_EQ(Editable("Height"), "E_ACCESSDENIED");
 }
 
 TEST_F(HandRail, AVertexHasThreeCoordinatesAndAnAngle) {

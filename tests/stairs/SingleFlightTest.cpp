@@ -74,8 +74,6 @@ TEST_F(StraightFlight, ARampLocksItsSteps) {
   Set({{"AsAscent", "是"}});
   EXPECT_EQ(LockedRows(), "StepNum StepHeight StepWidth BeamHeight BeamThickness BeamLayer StepLayer");
   EXPECT_EQ(Editable("StairHeight") + " " + Shown("StairHeight"), "host E_NOTIMPL");
-  Erase();
-  EXPECT_EQ(Editable("StairHeight"), "E_NOTIMPL");
 }
 
 TEST_F(ArcFlight, TheSignOfTheSweepIsTheDirection) {

@@ -75,8 +75,6 @@ TEST_F(Beam, ItsShapeChoosesItsRows) {
     EXPECT_EQ(Read("BeamShape"), shape);
     EXPECT_EQ(HiddenRows(), "BeamHeight BeamWidth");
   }
-  Erase();
-  EXPECT_EQ(Shown(201), "E_ACCESSDENIED");
 }
 
 TEST_F(StructuralSlab, ACantileverHasNoRaiseAndNoNumber) {
@@ -141,8 +139,6 @@ TEST_F(ReinforcingBar, APointBarShowsOnlyItsDiameter) {
   EXPECT_EQ(Read("BarType") + HiddenRows(), "普通钢筋");
   Store(L"Kind", 1);
   EXPECT_EQ(Read("BarType") + " " + HiddenRows(), "点钢筋 BarTypeStart BarTypeEnd LengthS LengthO LengthB DiaB");
-  Erase();
-  EXPECT_EQ(Shown(10), "E_NOTIMPL");
 }
 
 }  // namespace

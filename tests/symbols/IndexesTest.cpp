@@ -98,8 +98,6 @@ TEST_F(IndexPointer, CodesOutsideTheListsReadAsEmptyTexts) {
 TEST_F(IndexPointer, PaletteRulesOfItsOwn) {
   Edit([](TDbSymbIndexPointer& pointer) { pointer.SetIndexPointer(0); });
   EXPECT_EQ(Name(1025), "剖切索引");
-  Erase();
-  EXPECT_EQ(Shown("TextLayer"), "no");
 }
 
 }  // namespace

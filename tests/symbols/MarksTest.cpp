@@ -29,9 +29,6 @@ TEST_F(CoordinateMark, HasTwoUngroupedElementsAndRefusesAnythingElse) {
   EXPECT_EQ(SetElement(4, 2, 1), E_INVALIDARG);
   EXPECT_EQ(SetElement(4, 0, "abc"), E_INVALIDARG);
   EXPECT_EQ(Write("Location", 5), "E_INVALIDARG");
-  Erase();
-  EXPECT_EQ(Element(4, 0).ToString() + " " + Element(5, 0).ToString(), "E_ACCESSDENIED (empty)");
-  EXPECT_EQ(SetElement(5, 0, 1), S_OK);
 }
 
 TEST_F(CoordinateMark, XPointsNorth) {

@@ -112,9 +112,6 @@ TEST_F(Column, ThePaletteFollowsTheShape) {
   Set({{"Type", "矮柱"}});
   EXPECT_EQ(HiddenRows(), "Rotation Width Deep Diameter SideLength" + never);
   EXPECT_EQ(LockedRows(), "SectionShapeText Style");
-  Erase();
-  EXPECT_EQ(Choices("SectionShapeText") + " " + Editable("SectionShapeText") + " " + Shown("ColumnNumber"),
-            "E_NOTIMPL E_NOTIMPL E_NOTIMPL");
 }
 
 TEST_F(Column, QuantitiesAreInMetres) {

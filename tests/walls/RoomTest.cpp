@@ -10,14 +10,8 @@ namespace {
 using Room = EntityTest<TDbSpace>;
 using RoomInMetres = MetreTest<TDbSpace>;
 
-TEST_F(Room, NearZeroSizesAreRefusedIgnoredOrZeroedAndUnknownStylesRefused) {
-  const long locks = host::state.locksTaken;
-  EXPECT_EQ(Write("TextHeight", 0), "E_ACCESSDENIED");
-  EXPECT_EQ(Write("FloorThickness", 0), "E_ACCESSDENIED");
-  EXPECT_EQ(host::state.locksTaken, locks);
+TEST_F(Room, NearZeroSizesAreIgnoredOrZeroed) {
   EXPECT_EQ(RoundTrip("Height", 0), "3000");
-  EXPECT_EQ(Write("TextStyle", "no such style"), "E_ACCESSDENIED");
-  EXPECT_EQ(Read("TextStyle"), "Standard");
   EXPECT_EQ(RoundTrip("StuccoThickness", 1e-7), "0");
 }
 
@@ -57,9 +51,6 @@ TEST_F(Room, SwitchesShowTheirRows) {
   EXPECT_EQ(Kernel().Flags, 0xC4);
   EXPECT_EQ(Kernel().GetSpaceDispMode(), 0);
   EXPECT_EQ(Choices("DispMode") + " " + Choices("NameType"), "独立控制=1 全局控制=0 单行名称=1 两行名称=0");
-  Erase();
-  EXPECT_EQ(Shown("Structure2") + " " + Shown("Name2") + " " + Shown("Height") + " " + Editable("Scale"),
-            "E_ACCESSDENIED E_NOTIMPL no E_NOTIMPL");
 }
 
 TEST_F(Room, NumbersAsTexts) {

@@ -30,8 +30,6 @@ TEST_F(Balcony, ClipSwitchAlwaysUpdates) {
   EXPECT_EQ(RoundTrip("RailClipInsu", "否"), "否");
   EXPECT_EQ(Calls(), "UpdateClipEntity (open)");
   EXPECT_EQ(Choices("HasGirder") + " " + Picked("HasGirder", 2), "有=1 无=0 untouched");
-  Erase();
-  EXPECT_EQ(Editable(5) + " " + Editable(4), "E_ACCESSDENIED host");
 }
 
 TEST_F(BalconyInMetres, ANewGirderIsStillAHundredMillimetres) {
@@ -47,8 +45,6 @@ TEST_F(Apron, OneWidthForAllSegments) {
   EXPECT_EQ(ReadAll({"PathLength", "SideArea", "Volume"}), "7000.00 0.70 0.131");
   Edit([](TDbApron& apron) { apron.SetAllDists(120, 1); });
   EXPECT_EQ(Read("Dists"), "");
-  Erase();
-  EXPECT_EQ(Write("Dists", "x"), "S_OK");
 }
 
 TEST_F(Apron, ASingleSegmentCannotBeClosed) {
@@ -81,8 +77,6 @@ TEST_F(WallPatch, AnyTextButNoneInsulatesIt) {
   EXPECT_EQ(Read("SurfLayer") + " " + HiddenRows(), "0 InsuThick");
   EXPECT_EQ(RoundTrip("Insulate", ""), "有");
   EXPECT_EQ(Read("SurfLayer") + HiddenRows() + Calls(), "SURFACE");
-  Erase();
-  EXPECT_EQ(Shown(1) + " " + Name(8), "E_ACCESSDENIED 保温层厚");
 }
 
 TEST_F(WallPatchInMetres, QuantitiesAreTheSame) { EXPECT_EQ(ReadAll({"Area", "Volume"}), "2.00 6.000"); }
@@ -100,7 +94,6 @@ TEST_F(FloorFrame, TheKernelValidatesNameAndHeight) {
 TEST_F(FloorFrame, ItsTextStyleIsTypedIn) {
   const AcDbObjectId style = drawing.AddTextStyle(L"한글");
   EXPECT_EQ(RoundTrip("TextStyle", "한글"), "한글");
-  EXPECT_EQ(InOrder({Write("TextStyle", "?"), Read("TextStyle")}), "E_ACCESSDENIED 한글");
   drawing.Erase(style);
   EXPECT_EQ(Read("TextStyle"), "E_FAIL");
   EXPECT_EQ(Choices("TextStyle") + " " + Choices(201), "E_NOTIMPL E_NOTIMPL");

@@ -138,13 +138,6 @@ TEST_F(Wall, ListsAndStrayCookies) {
   Edit([](TDbWall& wall) { wall.SetWallFlag(0x85); });
   Set({{"EndClose", "否"}});
   EXPECT_EQ(Kernel().GetWallFlag(), 0x05);
-  Erase();
-  EXPECT_EQ(Name("Scale") + " " + Editable("Usage") + " " + Picked("Insulate", 1), "出图比例 host 双侧");
-  constexpr DISPID kNoMember = 99;
-  for (const std::string& answer : {Name("Elevation"), Name(kNoMember), Shown("ShadowType"), Editable("Elevation"),
-                                    Choices("Insulate"), Picked("Insulate", 2), Choices("Structure")}) {
-    EXPECT_EQ(answer, "E_ACCESSDENIED");
-  }
 }
 
 TEST_F(Wall, ConstructionsComeAndGoWithTheEnergyApplication) {
