@@ -314,6 +314,8 @@ TEST_F(AnyClass, RefusesNumbersEitherBeforeTheLockOrOnceOpen) {
 // What a class answers while its entity is there, and once it is erased: a call that needs the entity fails, one that
 // does not answers as before.
 TEST_F(AnyClass, AnswersWithAndWithoutItsEntity) {
+  // Rows of the palette's own, which no interface has as a member.
+  constexpr DISPID kMaterialRow = 1399, kShadowRow = 201;
   const struct {
     const AcRxClass* kernel;
     std::string (*answers)(const Probe&);
@@ -323,13 +325,13 @@ TEST_F(AnyClass, AnswersWithAndWithoutItsEntity) {
        "E_ACCESSDENIED"},
       {TDbAxisLabelSet::desc(),
        [](const Probe& label) {
-         return InOrder({label.Shown("Radius"), label.Shown(1399)});
+         return InOrder({label.Shown("Radius"), label.Shown(kMaterialRow)});
        },
        "host no", "E_NOTIMPL no"},
       {TDbCamera::desc(), [](const Probe& camera) { return camera.Editable("Lens"); }, "host", "E_ACCESSDENIED"},
       {TDbDrawingName::desc(), [](const Probe& title) { return title.Editable("NameText"); }, "host", "E_NOTIMPL"},
-      {TDbStruBeam::desc(), [](const Probe& beam) { return beam.Shown(201); }, "host", "E_ACCESSDENIED"},
-      {TDbStruReinBar::desc(), [](const Probe& bar) { return bar.Shown(10); }, "host", "E_NOTIMPL"},
+      {TDbStruBeam::desc(), [](const Probe& beam) { return beam.Shown(kShadowRow); }, "host", "E_ACCESSDENIED"},
+      {TDbStruReinBar::desc(), [](const Probe& bar) { return bar.Shown("Width"); }, "host", "E_NOTIMPL"},
       {TDbSpace::desc(),
        [](const Probe& room) {
          const client::EnergyApplication energy;
@@ -345,7 +347,7 @@ TEST_F(AnyClass, AnswersWithAndWithoutItsEntity) {
        "E_NOTIMPL E_NOTIMPL E_NOTIMPL"},
       {TDbBalcony::desc(),
        [](const Probe& balcony) {
-         return InOrder({balcony.Editable(5), balcony.Editable(4)});
+         return InOrder({balcony.Editable("GirderThickness"), balcony.Editable("SlabThickness")});
        },
        "yes host", "E_ACCESSDENIED host"},
       {TDbApron::desc(),
@@ -355,7 +357,7 @@ TEST_F(AnyClass, AnswersWithAndWithoutItsEntity) {
        "S_OK S_OK", "S_OK E_ACCESSDENIED"},
       {TDbWallPatch::desc(),
        [](const Probe& patch) {
-         return InOrder({patch.Shown(1), patch.Name(8)});
+         return InOrder({patch.Shown("Elevation"), patch.Name("InsuThick")});
        },
        "host 保温层厚", "E_ACCESSDENIED 保温层厚"},
       {TDbWall::desc(),
@@ -377,15 +379,16 @@ TEST_F(AnyClass, AnswersWithAndWithoutItsEntity) {
       {TDbLineStair::desc(), [](const Probe& flight) { return flight.Editable("StairHeight"); }, "host", "E_NOTIMPL"},
       {TDbSymbCoord::desc(),
        [](const Probe& mark) {
-         return InOrder(
-             {mark.Element(4, 0).ToString(), mark.Element(5, 0).ToString(), ResultName(mark.SetElement(5, 0, 1))});
+         return InOrder({mark.Element(mark.Find("Location"), 0).ToString(),
+                         mark.Element(mark.Find("XValue"), 0).ToString(),
+                         ResultName(mark.SetElement(mark.Find("XValue"), 0, 1))});
        },
        "0 (empty) S_OK", "E_ACCESSDENIED (empty) S_OK"},
       {TDbSymbIndexPointer::desc(), [](const Probe& pointer) { return pointer.Shown("TextLayer"); }, "no", "no"},
       {TDbCornerWin::desc(),
        [](const Probe& window) {
          const client::EnergyApplication energy;
-         return InOrder({window.Name(30), window.Shown("Structure"), window.Editable("SillHeight")});
+         return InOrder({window.Name("Scale"), window.Shown("Structure"), window.Editable("SillHeight")});
        },
        "出图比例 yes yes", "E_ACCESSDENIED E_NOTIMPL E_NOTIMPL"},
       {TDbMountRoof::desc(),
@@ -400,7 +403,7 @@ TEST_F(AnyClass, AnswersWithAndWithoutItsEntity) {
        "host E_NOTIMPL", "host E_NOTIMPL"},
       {TDbCuspRoof::desc(),
        [](const Probe& roof) {
-         return InOrder({roof.Write("Height", 0), roof.Element(26, 0).ToString()});
+         return InOrder({roof.Write("Height", 0), roof.Element(roof.Find("Height"), 0).ToString()});
        },
        "S_OK (empty)", "E_ACCESSDENIED (empty)"},
       {TDbDualSlopeRoof::desc(),
