@@ -129,7 +129,7 @@ class EntityWrapper : public IAcadEntityDispatchImpl<DualInterface>, public ISup
           RETURN_UNLESS_OK(form.steps.AfterOpen(entity, decoded.value));
           RETURN_UNLESS_OK(form.place.Admits(entity, decoded.value));
           entity.assertWriteEnabled();
-          RETURN_UNLESS_OK(form.place.Set(entity, decoded.value));
+          RETURN_UNLESS_OK(form.place.Store(entity, decoded.value));
         }
         form.steps.AfterWrite(entity);
         return S_OK;
