@@ -38,9 +38,8 @@ struct Accessor {
   // The value is brought to the type that the getter returns. A number that does not fit it is refused.
   template <class Entity, class Value>
   HRESULT Set(Entity& entity, const Value& value) const {
-    static_assert(!std::is_same_v<Setter, NoSetter>, "this access has no setter: use READONLY");
     RETURN_UNLESS_OK(Admits(entity, value));
-    return Store(entity, Kept<Entity>(value));
+    return Store(entity, value);
   }
 
   // Whether Set takes the value: asked before the write is announced.
@@ -55,13 +54,15 @@ struct Accessor {
     return S_OK;
   }
 
+  // Set without asking Admits again, for a caller that asked it before announcing the write.
   template <class Entity, class Value>
   HRESULT Store(Entity& entity, const Value& value) const {
+    static_assert(!std::is_same_v<Setter, NoSetter>, "this access has no setter: use READONLY");
     if constexpr (std::is_member_object_pointer_v<Setter>) {
-      entity.*setter = value;
+      entity.*setter = Kept<Entity>(value);
       return S_OK;
     } else {
-      return Perform(setter, entity, value);
+      return Perform(setter, entity, Kept<Entity>(value));
     }
   }
 

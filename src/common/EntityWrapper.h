@@ -87,14 +87,18 @@ class EntityWrapper : public IAcadEntityDispatchImpl<DualInterface>, public ISup
       Opening opening, const Rule& rule, const Closed& closed = [] {}) noexcept {
     return ComCall([&] {
       const ModuleStateScope moduleState;
-      std::optional<AcAxDocLock> lock;
-      if (opening.locked) lock.emplace(this->m_objId);
-      AcDbObjectPointer<As> entity(this->m_objId, opening.mode, opening.evenIfErased);
-      if (entity.openStatus() != Acad::eOk) return E_ACCESSDENIED;
-      const HRESULT result = Perform(rule, *entity);
-      entity.close();
-      if (result == S_OK) closed();
-      return Reported(result);
+      // Open, run the rule and close, under the document lock where the opening asks for it.
+      const auto run = [&] {
+        AcDbObjectPointer<As> entity(this->m_objId, opening.mode, opening.evenIfErased);
+        if (entity.openStatus() != Acad::eOk) return E_ACCESSDENIED;
+        const HRESULT result = Perform(rule, *entity);
+        entity.close();
+        if (result == S_OK) closed();
+        return Reported(result);
+      };
+      if (!opening.locked) return run();
+      const AcAxDocLock lock(this->m_objId);
+      return run();
     });
   }
 
@@ -125,7 +129,7 @@ class EntityWrapper : public IAcadEntityDispatchImpl<DualInterface>, public ISup
           RETURN_UNLESS_OK(form.steps.AfterOpen(entity, decoded.value));
           RETURN_UNLESS_OK(form.place.Admits(entity, decoded.value));
           entity.assertWriteEnabled();
-          RETURN_UNLESS_OK(form.place.Set(entity, decoded.value));
+          RETURN_UNLESS_OK(form.place.Store(entity, decoded.value));
         }
         form.steps.AfterWrite(entity);
         return S_OK;
