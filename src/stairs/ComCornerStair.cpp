@@ -44,9 +44,6 @@ class CComCornerStair : public EvenFlightsWrapper<IComCornerStair, Stair, TwoFli
         {5, kData, L"中梯宽度"},
     };
     const Rows own = {
-        {11, kRails, L"扶手宽度"},
-        {12, kRails, L"扶手边距"},
-        {18, kRails, L"有内侧栏杆", HaveNoneTexts},
         {50, kRails, L"中梯扶手伸出距离"},
         {51, kRails, L"边梯扶手伸出距离"},
         {56, kRails, L"有外侧扶手", HaveNoneTexts},
@@ -61,8 +58,8 @@ class CComCornerStair : public EvenFlightsWrapper<IComCornerStair, Stair, TwoFli
         {7, kMisc, L"楼层标记", FloorPositionTexts},
         {55, kMisc, L"剖切步数"},
     };
-    const Rows rows = sizes + AnnotationRows(89) + StepRows(L"边梯步数", L"中梯步数", kWithLandingSize) + own +
-                      BeamAndLayerRows(kWithLandingSize) + GeneralRows();
+    const Rows rows = sizes + AnnotationRows(89) + StepRows(L"边梯步数", L"中梯步数", kWithLandingSize) + RailRows() +
+                      own + BeamAndLayerRows(kWithLandingSize) + GeneralRows();
     return {L"双分转角楼梯", rows, kStairPalette};
   }
 };

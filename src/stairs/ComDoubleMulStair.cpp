@@ -75,9 +75,6 @@ class CComDoubleMulStair : public EvenFlightsWrapper<IComDoubleMulStair, Stair, 
     };
     const Rows arrow = {{111, kData, L"标注上楼方向", HaveNoneTexts}};
     const Rows own = {
-        {11, kRails, L"扶手宽度"},
-        {12, kRails, L"扶手边距"},
-        {18, kRails, L"有内侧栏杆", HaveNoneTexts},
         {57, kRails, L"有外侧扶手", HaveNoneTexts},
         {58, kRails, L"有外侧栏杆", kNoneHave, kWithOuterRail},
         {34, kRails, L"边梯扶手伸出"},
@@ -96,8 +93,8 @@ class CComDoubleMulStair : public EvenFlightsWrapper<IComDoubleMulStair, Stair, 
         {55, kMisc, L"剖切步数"},
     };
     const Rows secondRun = {{44, kSteps, L"二跑步数"}};
-    const Rows rows = sizes + TextRows(89) + arrow + StepRows(L"边梯步数", L"中梯步数", kWithLandingSize) + own +
-                      BeamAndLayerRows(kWithLandingSize) + secondRun + GeneralRows();
+    const Rows rows = sizes + TextRows(89) + arrow + StepRows(L"边梯步数", L"中梯步数", kWithLandingSize) + RailRows() +
+                      own + BeamAndLayerRows(kWithLandingSize) + secondRun + GeneralRows();
     return {L"双分三跑楼梯", rows, kStairPalette};
   }
 };

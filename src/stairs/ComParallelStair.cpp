@@ -57,9 +57,6 @@ class CComParallelStair : public EvenFlightsWrapper<IComParallelStair, Stair, Tw
         {34, kData, L"中梯宽度"},
     };
     const Rows own = {
-        {11, kRails, L"扶手宽度"},
-        {12, kRails, L"扶手边距"},
-        {18, kRails, L"有内侧栏杆", HaveNoneTexts},
         {50, kRails, L"转角伸出距离"},
         {51, kRails, L"层间伸出距离"},
         {56, kRails, L"有外侧扶手", HaveNoneTexts},
@@ -74,7 +71,7 @@ class CComParallelStair : public EvenFlightsWrapper<IComParallelStair, Stair, Tw
         {8, kMisc},  // the alignment stands in the map twice
         {55, kMisc, L"剖切步数"},
     };
-    const Rows rows = sizes + AnnotationRows(89) + StepRows(L"边梯步数", L"中梯步数", kUnlessRamp) + own +
+    const Rows rows = sizes + AnnotationRows(89) + StepRows(L"边梯步数", L"中梯步数", kUnlessRamp) + RailRows() + own +
                       BeamAndLayerRows(kUnlessRamp) + GeneralRows();
     return {L"双分平行楼梯", rows, kStairPalette};
   }

@@ -73,9 +73,6 @@ class CComRectStair : public EvenFlightsWrapper<IComRectStair, Stair, TwoFlights
         {5, kData, L"梯段宽度"},
     };
     const Rows own = {
-        {11, kRails, L"扶手宽度"},
-        {12, kRails, L"扶手边距"},
-        {18, kRails, L"有内侧栏杆", HaveNoneTexts},
         {40, kRails, L"有外侧扶手", HaveNoneTexts},
         {41, kRails, L"有外侧栏杆", HaveNoneTexts, kWithOuterRail},
         {34, kRails, L"转角扶手伸出"},
@@ -95,7 +92,7 @@ class CComRectStair : public EvenFlightsWrapper<IComRectStair, Stair, TwoFlights
         {37, kMisc, L"剖切高度", ShownWhen(IsRamp)},
         {42, kMisc, L"剖切步数", ShownUnless(IsRamp)},
     };
-    const Rows rows = sizes + AnnotationRows(36) + StepRows(L"一跑步数", L"二跑步数", kUnlessRamp) + own +
+    const Rows rows = sizes + AnnotationRows(36) + StepRows(L"一跑步数", L"二跑步数", kUnlessRamp) + RailRows() + own +
                       BeamAndLayerRows(kUnlessRamp) + GeneralRows();
     return {L"双跑楼梯", rows, kStairPalette};
   }

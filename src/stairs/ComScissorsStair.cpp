@@ -35,9 +35,6 @@ class CComScissorsStair : public EvenFlightsWrapper<IComScissorsStair, Stair, Tw
         {5, kData, L"梯段宽度"},
     };
     const Rows own = {
-        {11, kRails, L"扶手宽度"},
-        {12, kRails, L"扶手边距"},
-        {18, kRails, L"有内侧栏杆", HaveNoneTexts},
         {50, kRails, L"转角伸出距离"},
         {51, kRails, L"层伸出距离"},
         {56, kRails, L"有外侧扶手", HaveNoneTexts},
@@ -50,7 +47,7 @@ class CComScissorsStair : public EvenFlightsWrapper<IComScissorsStair, Stair, Tw
         {7, kMisc, L"楼层标记", FloorPositionTexts},
         {55, kMisc, L"剖切步数"},
     };
-    const Rows rows = sizes + AnnotationRows(89) + StepRows(L"一跑步数", L"二跑步数", kUnlessRamp) + own +
+    const Rows rows = sizes + AnnotationRows(89) + StepRows(L"一跑步数", L"二跑步数", kUnlessRamp) + RailRows() + own +
                       BeamAndLayerRows(kUnlessRamp) + GeneralRows();
     return {L"交叉楼梯", rows, kStairPalette};
   }

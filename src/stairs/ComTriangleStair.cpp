@@ -93,13 +93,12 @@ class CComTriangleStair : public MultiFlightWrapper<IComTriangleStair, Stair> {
         {6, kData, L"井宽"},
         {5, kData, L"梯段宽度"},
     };
-    const Rows own = {
+    const Rows steps = {
         {1, kSteps, L"单跑步数", kUnlessRamp},
         {3, kSteps, L"踏步高度", kUnlessRamp},
         {10, kSteps, L"踏步宽度", kUnlessRamp},
-        {11, kRails, L"扶手宽度"},
-        {12, kRails, L"扶手边距"},
-        {18, kRails, L"有内侧栏杆", HaveNoneTexts},
+    };
+    const Rows own = {
         {59, kRails, L"扶手是否连接", YesNoTexts},
         {60, kRails, L"扶手端头是否开口", YesNoTexts, ShownUnless(RailsAreConnected)},
         {50, kRails, L"伸出距离"},
@@ -112,7 +111,8 @@ class CComTriangleStair : public MultiFlightWrapper<IComTriangleStair, Stair> {
         {7, kMisc, L"楼层标记", FloorPositionTexts},
         {55, kMisc, L"剖切步数"},
     };
-    const Rows rows = sizes + AnnotationRows(89) + own + BeamAndLayerRows(kUnlessRamp) + GeneralRows();
+    const Rows rows =
+        sizes + AnnotationRows(89) + steps + RailRows() + own + BeamAndLayerRows(kUnlessRamp) + GeneralRows();
     return {L"三角楼梯", rows, kStairPalette};
   }
 };

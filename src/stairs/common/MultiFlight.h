@@ -66,6 +66,15 @@ class MultiFlightWrapper : public RailedStairWrapper<Interface, Entity> {
            Rows{{33, kData, L"底标高"}, {111, kData, L"标注上楼方向", HaveNoneTexts}};
   }
 
+  // The rail's width, its inset and the inner railing lead the rails' category.
+  static Rows RailRows() {
+    return {
+        {11, kRails, L"扶手宽度"},
+        {12, kRails, L"扶手边距"},
+        {18, kRails, L"有内侧栏杆", HaveNoneTexts},
+    };
+  }
+
   // The step layer is locked together with the steps.
   static Rows BeamAndLayerRows(const auto& stepLock) {
     return {
