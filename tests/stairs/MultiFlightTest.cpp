@@ -1,4 +1,5 @@
 #include "kernel/MultiFlightStairs.h"
+#include "stairs/ComRectStair.h"
 #include "stairs/Edits.h"
 
 namespace {
@@ -239,40 +240,28 @@ TEST_F(TwoFlightStair, TheSectionStepIsOneOfItsStepsOnlyWhenWritten) {
 }
 
 // The two-flight stair's section position is in no interface, so neither scripts nor the palette reach it. A compiled
-// client calls it through the stair's table of virtual methods, where the wrapper's own follow the interface's: its two
-// destructors, its InterfaceSupportsErrorInfo, CreateNewObject and EntityId, then get_SectPosition and
-// put_SectPosition.
+// client that has the stair's declaration calls it as any virtual method, and the compiler finds its slot.
 class SectionPosition {
  public:
-  explicit SectionPosition(const Probe& stair) : stair_(stair.As<IAcadEntity>()) {
-    for (const client::Member& member : stair.Members()) {
-      interfaceSlots_ = std::max(interfaceSlots_, member.slot + (member.writable ? 2 : 1));
-    }
-  }
+  explicit SectionPosition(const Probe& stair) : interface_(stair.As<IComRectStair>()) {}
 
   std::string Get() const {
     BSTR text = nullptr;
-    const HRESULT result = Slot<HRESULT (*)(IAcadEntity*, BSTR*)>(kGetter)(stair_.Get(), &text);
+    const HRESULT result = Stair().get_SectPosition(&text);
     return result == S_OK ? client::TakeText(text) : ResultName(result);
   }
 
   std::string Put(const wchar_t* text) const {
     const BSTR value = SysAllocString(text);
-    const HRESULT result = Slot<HRESULT (*)(IAcadEntity*, BSTR)>(kSetter)(stair_.Get(), value);
+    const HRESULT result = Stair().put_SectPosition(value);
     SysFreeString(value);
     return ResultName(result);
   }
 
  private:
-  static constexpr size_t kGetter = 5, kSetter = 6;  // after the interface's slots
+  orvane::CComRectStair& Stair() const { return *static_cast<orvane::CComRectStair*>(interface_.Get()); }
 
-  template <class Method>
-  Method Slot(size_t beyondInterface) const {
-    return (*reinterpret_cast<Method**>(stair_.Get()))[interfaceSlots_ + beyondInterface];
-  }
-
-  ComPtr<IAcadEntity> stair_;
-  size_t interfaceSlots_ = 0;
+  ComPtr<IComRectStair> interface_;
 };
 
 TEST_F(TwoFlightStair, ASectionPlacedByHandStartsAfreshUnlessItLiesOnOneFlight) {
@@ -282,6 +271,8 @@ TEST_F(TwoFlightStair, ASectionPlacedByHandStartsAfreshUnlessItLiesOnOneFlight) 
   const std::tuple<bool, Ends, Ends> cases[] = {
       {true, {2, 2}, {2, 2}}, {true, {1, 2}, {1, 1}}, {true, {0, 0}, {1, 1}}, {false, {0, 0}, {0, 0}}};
   for (const auto& [byHand, before, after] : cases) {
+    SCOPED_TRACE(std::string(byHand ? "by hand" : "automatic") + ", ends on flights " + std::to_string(before[0]) +
+                 " and " + std::to_string(before[1]));
     Edit([&](TDbRectStair& stair) { stair.sectionEnds = before; });
     EXPECT_EQ(section.Put(byHand ? L"手动" : L"自动"), "S_OK");
     EXPECT_EQ(Kernel().sectionEnds, after);
