@@ -249,7 +249,7 @@ TEST_F(AnyClass, RefusesAnUnknownTextStyle) {
       const std::string before = entity.Snapshot();
       Calls();
       EXPECT_EQ(entity.Write("TextStyle", unknown), "E_ACCESSDENIED");
-      EXPECT_EQ(Calls() + entity.Snapshot(), before);
+      EXPECT_EQ(InOrder({Calls(), entity.Snapshot()}), InOrder({"", before}));
       return entity.Read("TextStyle");
     };
     EXPECT_EQ(refusal(), "Standard");
@@ -310,7 +310,7 @@ TEST_F(AnyClass, RefusesNumbersEitherBeforeTheLockOrOnceOpen) {
       const long locksTaken = host::state.locksTaken - locks;
       if (answer == "S_OK") continue;
       EXPECT_EQ(answer, "E_ACCESSDENIED") << member.name;
-      EXPECT_EQ(Calls() + entity.Snapshot(), before) << member.name;
+      EXPECT_EQ(InOrder({Calls(), entity.Snapshot()}), InOrder({"", before})) << member.name;
       std::string& refused = locksTaken == 0 ? refusedBeforeTheLock : refusedOnceOpen;
       refused += (refused.empty() ? "" : " ") + member.name;
     }
