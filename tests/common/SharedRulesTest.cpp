@@ -30,12 +30,12 @@ TEST_F(Room, NamesComeFromTheCommonTablesThenTheClassThenTheHost) {
       {1302, "颜色"}, {1281, "图层"},     {1282, "线型"},   {1283, "线型比例"}, {1299, "打印样式"},
       {1300, "线宽"}, {1301, "超级链接"}, {30, "出图比例"}, {1399, "材质"},     {201, "阴影显示"},
       {1025, "房间"}, {26, "布局转角"},   {99, "host"}};
-  for (const auto& [dispid, name] : names) EXPECT_EQ(Name(dispid), name);
+  for (const auto& [dispid, name] : names) EXPECT_EQ(Name(dispid), name) << dispid;
 
   const std::pair<PROPCAT, const char*> categories[] = {{-25, "几何图形"},  {-3, "字体"},        {100, "幕墙分格"},
                                                         {104, "内部图层"},  {122, "门窗套设置"}, {99, "E_NOTIMPL"},
                                                         {123, "E_NOTIMPL"}, {-31, "E_NOTIMPL"}};
-  for (const auto& [category, name] : categories) EXPECT_EQ(CategoryName(category).ToString(), name);
+  for (const auto& [category, name] : categories) EXPECT_EQ(CategoryName(category).ToString(), name) << category;
   EXPECT_EQ(Probe(*TDbBalcony::desc()).CategoryName(-7).result, S_FALSE);
 }
 
@@ -97,17 +97,24 @@ class AnyClass : public DrawingTest {
 TEST_F(AnyClass, AnIgnoredCallLeavesNoUndoStep) {
   constexpr DISPID kSections = 10;
   constexpr DWORD kPerimeter = 2, kArea = 3, kBaseX = 4;
+  // A call, and the words that name it when it fails.
+  struct Call {
+    std::string what;
+    std::function<std::string(const Probe&)> make;
+  };
   const auto write = [](const char* name, Value value) {
-    return [=](const Probe& probe) { return probe.Write(name, value); };
+    return Call{std::string(name) + " = " + value.ToString(),
+                [=](const Probe& probe) { return probe.Write(name, value); }};
   };
   const auto element = [](DWORD cookie, double value) {
-    return [=](const Probe& probe) { return ResultName(probe.SetElement(kSections, cookie, value)); };
+    return Call{"element " + std::to_string(cookie) + " = " + Value(value).ToString(),
+                [=](const Probe& probe) { return ResultName(probe.SetElement(kSections, cookie, value)); }};
   };
   const auto atTheEnd = [](const Probe& probe) { probe.Set({{"TextSide", "文字在线端"}}); };
   const struct {
     const AcRxClass* kind;
     std::function<void(const Probe&)> prepare;
-    std::function<std::string(const Probe&)> call;
+    Call call;
     bool announced;
   } cases[] = {
       {TDbFloorRect::desc(), {}, write("FloorName", "B1"), false},  // a name that the validator refuses
@@ -120,12 +127,12 @@ TEST_F(AnyClass, AnIgnoredCallLeavesNoUndoStep) {
       {TDbSymbComposing::desc(), atTheEnd, write("TextSide", "文字在线端"), true},
   };
   for (const auto& [kind, prepare, call, announced] : cases) {
+    SCOPED_TRACE(std::string(kind->name()) + " " + call.what);
     const Probe probe(*kind, drawing);
     if (prepare) prepare(probe);
     const std::string before = probe.Snapshot();
     const long writes = host::state.writesAnnounced;
-    SCOPED_TRACE(kind->name());
-    EXPECT_EQ(call(probe), "S_OK");
+    EXPECT_EQ(call.make(probe), "S_OK");
     EXPECT_EQ(host::state.writesAnnounced > writes, announced);
     EXPECT_EQ(probe.Snapshot(), before);
   }
@@ -144,6 +151,7 @@ TEST_F(Room, EveryFiniteAngleIsStoredAndReadBack) {
 TEST_F(Room, LayerZeroAndUnknownLayersAreTheNullId) {
   const AcDbObjectId layer = drawing.AddLayer(L"층𠀀");
   for (const char* name : {"0", "no such layer", ""}) {
+    SCOPED_TRACE(std::string("HatchLayer = \"") + name + "\"");
     EXPECT_EQ(RoundTrip("HatchLayer", "층𠀀"), "층𠀀");
     EXPECT_EQ(Kernel().HatchLayerId, layer);
     EXPECT_EQ(RoundTrip("HatchLayer", name), "0");
@@ -192,7 +200,7 @@ TEST_F(Apron, IsEditedOneVertexAtATime) {
   EXPECT_EQ(SetElement(6, ~DWORD{0}, 1), E_INVALIDARG);
   EXPECT_EQ(SetElement(6, 0, "x"), E_INVALIDARG);
   for (const Value& value : {Value(5), Value(), Value::Point({1, 2}), Value::Point({1, 2, NAN})}) {
-    EXPECT_EQ(Write("Vertex", value), "E_INVALIDARG");
+    EXPECT_EQ(Write("Vertex", value), "E_INVALIDARG") << value.ToString();
   }
   EXPECT_EQ(RoundTrip("Vertex", Value::Point({1, 2, 3})), "(empty)");
   EXPECT_EQ(Kernel().GetElevationAt(1), 3);
@@ -241,7 +249,7 @@ TEST_F(AnyClass, RefusesAnUnknownTextStyle) {
       const std::string before = entity.Snapshot();
       Calls();
       EXPECT_EQ(entity.Write("TextStyle", unknown), "E_ACCESSDENIED");
-      EXPECT_EQ(Calls() + entity.Snapshot(), before);
+      EXPECT_EQ(InOrder({Calls(), entity.Snapshot()}), InOrder({"", before}));
       return entity.Read("TextStyle");
     };
     EXPECT_EQ(refusal(), "Standard");
@@ -302,7 +310,7 @@ TEST_F(AnyClass, RefusesNumbersEitherBeforeTheLockOrOnceOpen) {
       const long locksTaken = host::state.locksTaken - locks;
       if (answer == "S_OK") continue;
       EXPECT_EQ(answer, "E_ACCESSDENIED") << member.name;
-      EXPECT_EQ(Calls() + entity.Snapshot(), before) << member.name;
+      EXPECT_EQ(InOrder({Calls(), entity.Snapshot()}), InOrder({"", before})) << member.name;
       std::string& refused = locksTaken == 0 ? refusedBeforeTheLock : refusedOnceOpen;
       refused += (refused.empty() ? "" : " ") + member.name;
     }

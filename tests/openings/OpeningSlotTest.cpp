@@ -15,6 +15,7 @@ TEST_F(OpeningSlot, TwoSidesShareOneCode) {
                                                  {"OutsideSlot", "", 3, "Width1 Width2 A T"},
                                                  {"InsideSlot", "有", 1, "Width2"},
                                                  {"OutsideSlot", "有", 2, ""}}) {
+    SCOPED_TRACE(std::string(name) + " = " + text);
     Set({{name, text}});
     EXPECT_EQ(Kernel().GetSlotSide(), side);
     EXPECT_EQ(HiddenRows(), hidden);

@@ -65,7 +65,7 @@ TEST_F(Opening, SillAndDoorLineAreMeasuredFromTheHostWall) {
   EXPECT_EQ(Kernel().Elevation, 3900);
   EXPECT_EQ(ReadAll({"DoorSill", "OutlineArea", "OutlineLength"}), "900 2.00 6000");
   for (const auto& [offset, stored] : {std::pair{100.0, "100"}, {500, "240"}, {240 - kSnap / 2, "240"}}) {
-    EXPECT_EQ(RoundTrip("LineOffsetDist", offset), stored);
+    EXPECT_EQ(RoundTrip("LineOffsetDist", offset), stored) << Value(offset).ToString();
   }
 }
 
@@ -76,9 +76,10 @@ TEST_F(Opening, DoorLineIsThreeBits) {
                                                        {4, "4", 0, "no"},
                                                        {3, "3", 0x600, "yes"},
                                                        {8, "0", 0, "no"}}) {
+    SCOPED_TRACE(code);
     EXPECT_EQ(RoundTrip("DoorLine", code), read);
-    EXPECT_EQ(Kernel().OpeningDataFlags, sides) << code;
-    EXPECT_EQ(Shown("LineOffsetDist"), offsetShown) << code;
+    EXPECT_EQ(Kernel().OpeningDataFlags, sides);
+    EXPECT_EQ(Shown("LineOffsetDist"), offsetShown);
   }
   EXPECT_EQ(Pick(Find("DoorLine"), 3).value.vt, VT_I2);
 }

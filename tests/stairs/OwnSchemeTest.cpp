@@ -34,8 +34,9 @@ TEST_F(MultiStair, EachSwitchHasItsBit) {
   };
   Edit([](TDbMultiStair& stair) { stair.StairOptionFlags = 0; });
   for (const auto& [name, text, bit] : switches) {
+    SCOPED_TRACE(name);
     EXPECT_EQ(RoundTrip(name, text), text);
-    EXPECT_EQ(Kernel().StairOptionFlags, bit) << name;
+    EXPECT_EQ(Kernel().StairOptionFlags, bit);
     Set({{name, "?"}});
   }
   EXPECT_EQ(Kernel().StairOptionFlags, 0x400u) << "a third text clears every switch but the arrow";

@@ -26,24 +26,30 @@ class RectCornerStair : public EntityTest<Stair> {
   }
   std::string LandingWidths() const { return ReadAll({"SlabWidthOne", "SlabWidthTwo", "SlabWidthThree"}); }
   std::string LandingLengths() const { return ReadAll({"SlabSizeOne", "SlabSizeTwo", "SlabSizeThree"}); }
+
+  // Names the stair that Start lays out, for a row that fails.
+  static std::string Layout(int flights, bool symmetric) {
+    return std::to_string(flights) + " flights" + (symmetric ? ", symmetric" : "");
+  }
 };
 
 using RectCornerStairInMetres = MetreTest<Stair>;
 
 TEST_F(RectCornerStair, HeightAndStepHeightDivideInDifferentWays) {
-  const std::tuple<int, bool, int, const char*, const char*> cases[] = {
-      // flights, symmetric, steps wanted, by the stair's height, by the step height
-      {2, true, 31, "15 16 12 6", "15 16 12 6"},  {3, true, 32, "10 12 10 6", "10 12 10 6"},
-      {3, false, 32, "10 12 10 6", "10 11 11 6"}, {3, false, 31, "10 11 10 6", "10 10 11 6"},
-      {4, true, 31, "7 7 7 7", "7 8 7 8"},        {4, false, 31, "7 7 7 10", "7 7 7 10"},
-      {4, false, 7, "10 8 12 6", "10 8 12 6"},
+  const std::tuple<int, bool, int, const char*, const char*, const char*> cases[] = {
+      // flights, symmetric, steps wanted, the answer of either write, by the stair's height, by the step height
+      {2, true, 31, "S_OK", "15 16 12 6", "15 16 12 6"},  {3, true, 32, "S_OK", "10 12 10 6", "10 12 10 6"},
+      {3, false, 32, "S_OK", "10 12 10 6", "10 11 11 6"}, {3, false, 31, "S_OK", "10 11 10 6", "10 10 11 6"},
+      {4, true, 31, "S_OK", "7 7 7 7", "7 8 7 8"},        {4, false, 31, "S_OK", "7 7 7 10", "7 7 7 10"},
+      {4, false, 7, kRefusal, "10 8 12 6", "10 8 12 6"},  // four flights need 8 steps
   };
-  for (const auto& [flights, symmetric, steps, byHeight, byStepHeight] : cases) {
+  for (const auto& [flights, symmetric, steps, answer, byHeight, byStepHeight] : cases) {
+    SCOPED_TRACE(Layout(flights, symmetric) + ", " + std::to_string(steps) + " steps wanted");
     Start(flights, symmetric);
-    Write("StairHeight", 150 * steps);
+    EXPECT_EQ(Write("StairHeight", 150 * steps), answer);
     EXPECT_EQ(Steps(), byHeight);
     Start(flights, symmetric);
-    Write("StepHeight", Number("StairHeight") / steps);
+    EXPECT_EQ(Write("StepHeight", Number("StairHeight") / steps), answer);
     EXPECT_EQ(Steps(), byStepHeight);
   }
 }
@@ -219,6 +225,7 @@ TEST_F(RectCornerStair, RailsAreBoundByTheFlightAtTheirEnd) {
   const std::tuple<int, bool, int> lastFlights[] = {
       {2, true, 8}, {3, false, 12}, {3, true, 10}, {4, false, 6}, {4, true, 8}};
   for (const auto& [flights, symmetric, steps] : lastFlights) {
+    SCOPED_TRACE(Layout(flights, symmetric) + ", " + std::to_string(steps) + " steps in the last");
     Start(flights, symmetric);
     const int bound = -140 * (steps - 1);
     Set({{"RailOutDistDown", bound + 1}, {"RailOutDistDown", bound}});

@@ -129,9 +129,10 @@ TEST_F(Symbols, PaletteAnswersWithAndWithoutTheEntity) {
     return symbol.Editable(30) + " " + symbol.Shown(30) + " " + symbol.Shown(1399) + " " + symbol.Name(1025);
   };
   for (const auto& [kernel, bound, unbound] : cases) {
+    SCOPED_TRACE(kernel->name());
     EXPECT_EQ(answers(Probe(*kernel, drawing)), bound);
     EXPECT_EQ(answers(Probe(*kernel)), unbound);
-    EXPECT_EQ(Probe(*kernel).CategoryName(-7).result, S_FALSE) << kernel->name();
+    EXPECT_EQ(Probe(*kernel).CategoryName(-7).result, S_FALSE);
   }
 }
 

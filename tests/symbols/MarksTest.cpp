@@ -163,6 +163,7 @@ using CutLine = EntityTest<TDbSymbCut>;
 
 TEST_F(CutLine, AnyCutTypeTextUpdatesTheClipping) {
   for (const char* text : {"切除外部", "other"}) {
+    SCOPED_TRACE(text);
     Set({{"CutType", text}, {"IsHide", "是"}});
     EXPECT_EQ(Calls(), "Close (open), UpdateClip (open)");
     EXPECT_EQ(Kernel().GetClipType(), 1);

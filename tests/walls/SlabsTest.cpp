@@ -41,7 +41,9 @@ TEST_F(Apron, OneWidthForAllSegments) {
   for (const auto& [text, width] : {std::pair{"-20", "-20.00"}, {"-", "0.00"}, {"1.2.3", "1.20"}, {"150", "150.00"}}) {
     EXPECT_EQ(RoundTrip("Dists", text), width);
   }
-  for (const char* text : {"1e3", "+5", " 5", "5-", "", "５"}) EXPECT_EQ(RoundTrip("Dists", text), "150.00");
+  for (const char* text : {"1e3", "+5", " 5", "5-", "", "５"}) {
+    EXPECT_EQ(RoundTrip("Dists", text), "150.00") << '"' << text << '"';
+  }
   EXPECT_EQ(ReadAll({"PathLength", "SideArea", "Volume"}), "7000.00 0.70 0.131");
   Edit([](TDbApron& apron) { apron.SetAllDists(120, 1); });
   EXPECT_EQ(Read("Dists"), "");
