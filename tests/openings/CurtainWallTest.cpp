@@ -76,7 +76,7 @@ TEST_F(CurtainWall, ChangesToTheGridAreAnnouncedByTheWrapper) {
 
 TEST_F(CurtainWall, RadiusAlwaysGivesTheMinorArc) {
   EXPECT_EQ(RoundTrip("Radius", 2500), "0");
-  EXPECT_EQ(Calls() + Shown("Radius"), "no");
+  EXPECT_EQ(InOrder({Calls(), Shown("Radius")}), InOrder({"", "no"}));
   Edit([](TDbCurtainWall& wall) { wall.SetBulge(4); });
   Set({{"Radius", 2000}});
   EXPECT_EQ(Kernel().GetBulge(), 4);

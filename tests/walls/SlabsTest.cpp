@@ -78,7 +78,7 @@ TEST_F(WallPatch, AnyTextButNoneInsulatesIt) {
   Set({{"Insulate", "无"}});
   EXPECT_EQ(Read("SurfLayer") + " " + HiddenRows(), "0 InsuThick");
   EXPECT_EQ(RoundTrip("Insulate", ""), "有");
-  EXPECT_EQ(Read("SurfLayer") + HiddenRows() + Calls(), "SURFACE");
+  EXPECT_EQ(InOrder({Read("SurfLayer"), HiddenRows(), Calls()}), InOrder({"SURFACE", "", ""}));
 }
 
 TEST_F(WallPatchInMetres, QuantitiesAreTheSame) { EXPECT_EQ(ReadAll({"Area", "Volume"}), "2.00 6.000"); }

@@ -10,7 +10,7 @@ const std::string kEnergyRows = "Structure AreaRatio Conductivity InertiaIndex E
 
 TEST_F(Wall, RadiusBendsAnArcBetweenItsEnds) {
   EXPECT_EQ(RoundTrip("Radius", 2500), "0");
-  EXPECT_EQ(Calls() + Read("IsArc") + Shown("Radius"), "直墙no");
+  EXPECT_EQ(InOrder({Calls(), Read("IsArc"), Shown("Radius")}), InOrder({"", "直墙", "no"}));
   // Over the chord of 4000 a radius of 2500 spans 2·asin(0.8); a major arc keeps the rest of the circle.
   const double minor = 2 * std::asin(0.8);
   for (const auto& [before, after] : {std::pair{pi, minor}, {4.0, 2 * pi - minor}}) {
@@ -50,7 +50,7 @@ TEST_F(Wall, MostWritesRedrawItAndInsulationThicknessesRebuildCorners) {
 TEST_F(Wall, WhatTheKernelRefusesIsRefused) {
   EXPECT_EQ(Write("RightWidth", -1), "E_ACCESSDENIED");
   EXPECT_EQ(Write("Height", 0), "E_ACCESSDENIED");
-  EXPECT_EQ(ReadAll({"TotalWidth", "Height"}) + Calls(), "240 3000");
+  EXPECT_EQ(InOrder({ReadAll({"TotalWidth", "Height"}), Calls()}), InOrder({"240 3000", ""}));
 }
 
 TEST_F(Wall, QuantitiesLeaveOutTheOpenings) {
