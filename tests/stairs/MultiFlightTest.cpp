@@ -271,7 +271,7 @@ TEST_F(TwoFlightStair, ASectionPlacedByHandStartsAfreshUnlessItLiesOnOneFlight) 
   const std::tuple<bool, Ends, Ends> cases[] = {
       {true, {2, 2}, {2, 2}}, {true, {1, 2}, {1, 1}}, {true, {0, 0}, {1, 1}}, {false, {0, 0}, {0, 0}}};
   for (const auto& [byHand, before, after] : cases) {
-    SCOPED_TRACE(std::string(byHand ? "by hand" : "automatic") + ", ends on flights " + std::to_string(before[0]) +
+    SCOPED_TRACE(std::string(byHand ? "by hand" : "automatic") + ", the ends hit " + std::to_string(before[0]) +
                  " and " + std::to_string(before[1]));
     Edit([&](TDbRectStair& stair) { stair.sectionEnds = before; });
     EXPECT_EQ(section.Put(byHand ? L"手动" : L"自动"), "S_OK");
